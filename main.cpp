@@ -1,0 +1,25 @@
+// build/quorvane: parses the command line, brings up the runtime and runs the game.
+
+#include "platform/host/Options.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    const qv::ParsedOptions parsed = qv::parseOptions(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "quorvane: %s\n%s\n", parsed.error.c_str(), qv::usageLine());
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::printf("%s", qv::helpText().c_str());
+        return 0;
+    }
+    if (parsed.options.version) {
+        std::printf("quorvane 0.1.0\n");
+        return 0;
+    }
+    return 0;
+}
