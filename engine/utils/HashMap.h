@@ -1,0 +1,272 @@
+#pragma once
+// The keyed container every registry, spawn list and per-actor set is built on.
+//
+// Keys are whole numbers or texts, and a number and its decimal text are the same key:
+// sheet records are put under numeric ids and looked up by the id as text, and keys that
+// join numbers (side, unit id, index) are texts too long for 32 bits. Keys are therefore
+// kept in text form, and traversals hand them out as text.
+//
+// Every traversal visits entries in the order their keys were first put. Putting under an
+// existing key keeps the entry's place; a key removed and put again goes to the end. The
+// battle walks its registries while actors die and spawn, so a traversal tolerates changes:
+// an entry removed before the traversal reaches it is not visited, and an entry added during
+// the traversal is visited by it, after those that were there before.
+
+#include <concepts>
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+// A key in its one canonical form: the decimal text of a number, or the text itself.
+class MapKey {
+public:
+    template <std::integral N>
+        requires(!std::same_as<N, bool> && !std::same_as<N, char>)
+    MapKey(N number) : text_(std::to_string(number)) {}
+    MapKey(std::string text) : text_(std::move(text)) {}
+    MapKey(std::string_view text) : text_(text) {}
+    MapKey(const char* text) : text_(text ? text : "") {}
+
+    const std::string& text() const { return text_; }
+
+private:
+    std::string text_;
+};
+
+namespace hashmap_detail {
+template <class T>
+struct IsSharedPtr : std::false_type {};
+template <class T>
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+
+template <class V>
+bool isNull(const V& value) {
+    if constexpr (requires { value == nullptr; }) {
+        return value == nullptr;
+    } else if constexpr (requires { value.has_value(); }) {
+        return !value.has_value();
+    } else {
+        return false;
+    }
+}
+}  // namespace hashmap_detail
+
+template <class V>
+class HashMap {
+    struct Slot {
+        std::string key;
+        V value;
+        bool live = true;
+    };
+
+public:
+    HashMap() = default;
+    HashMap(const HashMap& other) { copyLiveFrom(other); }
+    HashMap& operator=(const HashMap& other) {
+        if (this != &other) {
+            HashMap copy(other);
+            swap(copy);
+        }
+        return *this;
+    }
+    HashMap(HashMap&& other) noexcept { swap(other); }
+    HashMap& operator=(HashMap&& other) noexcept {
+        if (this != &other) {
+            HashMap empty;
+            swap(empty);
+            swap(other);
+        }
+        return *this;
+    }
+
+    // Adds the entry, or replaces the value of an existing key (in either key form).
+    void put(const MapKey& key, V value) {
+        if (auto found = index_.find(key.text()); found != index_.end()) {
+            slots_[found->second].value = std::move(value);
+            return;
+        }
+        index_.emplace(key.text(), slots_.size());
+        slots_.push_back(Slot{key.text(), std::move(value), true});
+        ++live_;
+    }
+
+    // Deletes the entry; an absent key changes nothing.
+    void remove(const MapKey& key) {
+        auto found = index_.find(key.text());
+        if (found == index_.end()) return;
+        Slot& slot = slots_[found->second];
+        slot.live = false;
+        slot.value = V{};  // releases what the entry held, even while a traversal runs
+        index_.erase(found);
+        --live_;
+        compactIfIdle();
+    }
+
+    // The value under the key, or an empty value when the key is absent.
+    V getValue(const MapKey& key) const {
+        const V* value = find(key);
+        return value ? *value : V{};
+    }
+
+    // Pointer to the stored value, or nullptr when the key is absent. Stays valid across
+    // puts; a remove outside a traversal may move the other entries.
+    V* find(const MapKey& key) {
+        auto found = index_.find(key.text());
+        return found == index_.end() ? nullptr : &slots_[found->second].value;
+    }
+    const V* find(const MapKey& key) const {
+        auto found = index_.find(key.text());
+        return found == index_.end() ? nullptr : &slots_[found->second].value;
+    }
+
+    // True only for a key whose value is not null.
+    bool containsKey(const MapKey& key) const {
+        const V* value = find(key);
+        return value && !hashmap_detail::isNull(*value);
+    }
+
+    // Number of entries, those holding a null value included.
+    std::size_t getLength() const { return live_; }
+    bool empty() const { return live_ == 0; }
+
+    // Every value in the map's order, null values included.
+    std::vector<V> getValues() const {
+        std::vector<V> values;
+        values.reserve(live_);
+        for (const Slot& slot : slots_)
+            if (slot.live) values.push_back(slot.value);
+        return values;
+    }
+
+    // Every key, in text form, in the map's order.
+    std::vector<std::string> getKeys() const {
+        std::vector<std::string> keys;
+        keys.reserve(live_);
+        for (const Slot& slot : slots_)
+            if (slot.live) keys.push_back(slot.key);
+        return keys;
+    }
+
+    void clear() {
+        for (Slot& slot : slots_) {
+            slot.live = false;
+            slot.value = V{};
+        }
+        index_.clear();
+        live_ = 0;
+        compactIfIdle();
+    }
+
+    // Visits every entry as (key text, value&), tolerating changes as described above.
+    template <class Fn>
+    void forEach(Fn&& fn) {
+        TraversalGuard guard(*this);
+        for (std::size_t i = 0; i < slots_.size(); ++i) {
+            if (!slots_[i].live) continue;
+            // Copies: the callback may remove this very entry, and a shared value (an
+            // actor) must outlive the callback that removes it.
+            const std::string key = slots_[i].key;
+            [[maybe_unused]] auto keepAlive = holdShared(slots_[i].value);
+            fn(key, slots_[i].value);
+        }
+    }
+
+    // Range-for over the entries: `for (auto entry : map) { entry.key; entry.value; }`.
+    // The range object keeps the map in traversal mode while the loop runs.
+    struct Entry {
+        const std::string& key;
+        V& value;
+    };
+    class Iterator {
+    public:
+        Iterator(HashMap* map, std::size_t at) : map_(map), at_(at) { skipDead(); }
+        Entry operator*() const { return Entry{map_->slots_[at_].key, map_->slots_[at_].value}; }
+        Iterator& operator++() {
+            ++at_;
+            skipDead();
+            return *this;
+        }
+        // Compared only with the end sentinel, whose position is re-read each time, so
+        // entries added during the loop are reached.
+        bool operator!=(const Iterator&) const { return at_ < map_->slots_.size(); }
+
+    private:
+        void skipDead() {
+            while (at_ < map_->slots_.size() && !map_->slots_[at_].live) ++at_;
+        }
+        HashMap* map_;
+        std::size_t at_;
+    };
+    class Range {
+    public:
+        explicit Range(HashMap& map) : map_(map) { ++map_.traversals_; }
+        ~Range() { map_.endTraversal(); }
+        Range(const Range&) = delete;
+        Range& operator=(const Range&) = delete;
+        Iterator begin() { return Iterator(&map_, 0); }
+        Iterator end() { return Iterator(&map_, 0); }
+
+    private:
+        HashMap& map_;
+    };
+    Range entries() { return Range(*this); }
+
+private:
+    class TraversalGuard {
+    public:
+        explicit TraversalGuard(HashMap& map) : map_(map) { ++map_.traversals_; }
+        ~TraversalGuard() { map_.endTraversal(); }
+        TraversalGuard(const TraversalGuard&) = delete;
+        TraversalGuard& operator=(const TraversalGuard&) = delete;
+
+    private:
+        HashMap& map_;
+    };
+
+    static auto holdShared(const V& value) {
+        if constexpr (hashmap_detail::IsSharedPtr<V>::value) return value;
+        else return 0;
+    }
+
+    void endTraversal() {
+        --traversals_;
+        compactIfIdle();
+    }
+
+    // Dead slots stay in place while any traversal runs, so positions do not shift under it.
+    void compactIfIdle() {
+        if (traversals_ > 0 || live_ == slots_.size()) return;
+        std::deque<Slot> kept;
+        for (Slot& slot : slots_)
+            if (slot.live) kept.push_back(std::move(slot));
+        slots_.swap(kept);
+        index_.clear();
+        for (std::size_t i = 0; i < slots_.size(); ++i) index_.emplace(slots_[i].key, i);
+    }
+
+    void copyLiveFrom(const HashMap& other) {
+        for (const Slot& slot : other.slots_)
+            if (slot.live) put(MapKey(slot.key), slot.value);
+    }
+
+    void swap(HashMap& other) noexcept {
+        slots_.swap(other.slots_);
+        index_.swap(other.index_);
+        std::swap(live_, other.live_);
+        std::swap(traversals_, other.traversals_);
+    }
+
+    // A deque keeps references to values valid while entries are appended.
+    std::deque<Slot> slots_;
+    // Lookup only; never traversed, so its own order never shows.
+    std::unordered_map<std::string, std::size_t> index_;
+    std::size_t live_ = 0;
+    int traversals_ = 0;
+};

@@ -1,0 +1,16 @@
+#pragma once
+// Cutting a real number to an int without undefined behaviour: toward zero, clamped to the
+// 32-bit range, NaN to 0.
+
+#include <cmath>
+#include <limits>
+
+class NumberCut {
+public:
+    static int toInt(double value) {
+        if (std::isnan(value)) return 0;
+        if (value >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+        if (value <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+        return static_cast<int>(value);
+    }
+};

@@ -1,0 +1,84 @@
+#include "engine/conf/MapConst.h"
+#include "engine/utils/DateUtil.h"
+#include "engine/utils/Logger.h"
+#include "engine/utils/MyNumberUtil.h"
+#include "engine/utils/ResourceUtil.h"
+#include "platform/core/Context.h"
+#include "platform/core/Random.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+namespace {
+
+class RandomContext : public ::testing::Test {
+protected:
+    void SetUp() override { previous_ = qv::installContext(&ctx_); ctx_.random = &random_; }
+    void TearDown() override { qv::installContext(previous_); }
+    qv::Random random_{42};
+    qv::Context ctx_;
+    qv::Context* previous_ = nullptr;
+};
+
+TEST_F(RandomContext, RandRangeCoversBothEndsAndNothingElse) {
+    std::set<int> seen;
+    for (int i = 0; i < 5000; ++i) seen.insert(MyNumberUtil::randRange(1, 100));
+    EXPECT_EQ(seen.size(), 100u);
+    EXPECT_EQ(*seen.begin(), 1);
+    EXPECT_EQ(*seen.rbegin(), 100);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(MyNumberUtil::randRange(3, 3), 3);
+}
+
+TEST_F(RandomContext, RandRangeRepeatsExactlyForASeed) {
+    std::vector<int> first, second;
+    random_.reseed(7);
+    for (int i = 0; i < 50; ++i) first.push_back(MyNumberUtil::randRange(-40, 1000));
+    random_.reseed(7);
+    for (int i = 0; i < 50; ++i) second.push_back(MyNumberUtil::randRange(-40, 1000));
+    EXPECT_EQ(first, second);
+}
+
+TEST(MyNumberUtilTest, FormulaWithRealBoundsCutsTowardZero) {
+    // floor(u * (max - min + 1)) + min, then the whole part.
+    EXPECT_EQ(MyNumberUtil::rangeOf(0.0, -2.5, 2.5), -2);   // floor(0) - 2.5 = -2.5 -> -2
+    EXPECT_EQ(MyNumberUtil::rangeOf(0.999, -2.5, 2.5), 2);  // floor(5.994) - 2.5 = 2.5 -> 2
+    EXPECT_EQ(MyNumberUtil::rangeOf(0.5, 10, 20), 15);
+    EXPECT_EQ(MyNumberUtil::rangeOf(0.5, 0, 1e300), 2147483647);  // clamped, never UB
+}
+
+TEST(DateUtilTest, BattleTimeReadsHoursMinutesSeconds) {
+    const struct { double ms; const char* text; } cases[] = {
+        {0, "00:00:00"},
+        {59999, "00:00:59"},
+        {3599999, "00:59:59"},
+        {3600000, "01:00:00"},
+        {100.0 * 3600000, "100:00:00"},
+        {61500, "00:01:01"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DateUtil::getTimerByMSecond(c.ms), c.text) << c.ms;
+}
+
+TEST(ResourceUtilTest, OnlyExactDeviceLanguagesPickChinese) {
+    const struct { const char* device; const char* code; } cases[] = {
+        {"zh-CN", "zh"}, {"zh-TW", "tw"}, {"zh", "en"}, {"zh-HK", "en"},
+        {"zh-cn", "en"}, {"en-US", "en"}, {"", "en"}, {"fr", "en"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ResourceUtil::codeForDeviceLanguage(c.device), c.code) << c.device;
+}
+
+TEST(MapConstTest, DefaultFieldAndWalkableBand) {
+    MapConst::init();
+    EXPECT_EQ(MapConst::MAP_W, 1980);
+    EXPECT_EQ(MapConst::MAP_H, 987);
+    EXPECT_EQ(MapConst::BG_H + MapConst::MOVE_PADDING_T, 320);
+    EXPECT_EQ(MapConst::MAP_H - MapConst::MOVE_PADDING_B, 867);
+}
+
+TEST(LoggerTest, InfoTakesAnyValue) {
+    Logger::info(nullptr);
+    Logger::info(1, "two", 3.0);
+}
+
+}  // namespace
