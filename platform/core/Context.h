@@ -16,6 +16,7 @@ class SoundSystem;
 class Device;
 class TextBundles;
 class FontLibrary;
+class Tweener;
 
 struct Context {
     Clock* clock = nullptr;
@@ -29,6 +30,7 @@ struct Context {
     Device* device = nullptr;
     TextBundles* texts = nullptr;
     FontLibrary* fonts = nullptr;
+    Tweener* tweens = nullptr;     // the one tween engine, stepped on the loop's frame event
 };
 
 // The installed context. Calling it before anything was installed is a programming error.
