@@ -54,7 +54,8 @@ public:
     bool mouseChildren() const { return mouseChildren_; }
     void setMouseChildren(bool on) { mouseChildren_ = on; }
 
-    // This container's own drawing, made on first use, drawn beneath the children.
+    // This container's own drawing, made on first use, drawn beneath the children
+    // (shifted and clipped with them).
     Graphics& graphics();
     bool hasGraphics() const { return graphics_ != nullptr; }
 

@@ -12,7 +12,7 @@ class DisplayObject;
 
 namespace EventType {
 inline constexpr const char* ADDED = "added";                       // bubbles, to the child added
-inline constexpr const char* REMOVED = "removed";                   // bubbles, to the child removed
+inline constexpr const char* REMOVED = "removed";                   // to the child, once it has left its parent
 inline constexpr const char* ADDED_TO_STAGE = "addedToStage";       // to every object arriving on the stage
 inline constexpr const char* REMOVED_FROM_STAGE = "removedFromStage";
 inline constexpr const char* RENDER = "render";                     // asked for by requestRender()

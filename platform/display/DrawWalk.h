@@ -1,0 +1,37 @@
+#pragma once
+// The one traversal of the display tree that every consumer of pictures shares (the
+// renderers, the pixel masks): it visits each leaf picture that would show, bottom to
+// top, with its transform to stage coordinates, its combined colour transform (alpha
+// folded into the alpha multiplier), blend mode and clip. It allocates nothing.
+
+#include "platform/display/BlendMode.h"
+#include "platform/display/ColorTransform.h"
+#include "platform/display/DrawableContent.h"
+#include "platform/display/Geometry.h"
+
+namespace qv {
+
+class DisplayObject;
+
+struct DrawItem {
+    const DrawableContent* content = nullptr;  // bitmap present and not empty
+    Matrix world;                              // content's local coordinates to the stage's
+    ColorTransform color;
+    BlendMode blend = BlendMode::Normal;
+    const Rect* clip = nullptr;                // stage-space clip, nullptr when none
+};
+
+class DrawVisitor {
+public:
+    virtual ~DrawVisitor() = default;
+    virtual void draw(const DrawItem& item) = 0;
+};
+
+// Visits the subtree of root; parentWorld maps root's parent coordinates to the stage's.
+// Invisible objects, objects at alpha 0 and pictures clipped away entirely are skipped.
+// With respectRootVisibility off the root itself is visited even when hidden (masks of a
+// hidden object); its descendants still follow their own flags.
+void walkDisplayTree(DisplayObject& root, const Matrix& parentWorld, DrawVisitor& visitor,
+                     bool respectRootVisibility = true);
+
+}  // namespace qv
