@@ -1,9 +1,6 @@
 #pragma once
-// A point, or a size (x width, y height), in design pixels.
+// Points and sizes of the game are the display tree's, in design pixels.
 
-struct Point {
-    double x = 0;
-    double y = 0;
+#include "platform/display/Geometry.h"
 
-    friend bool operator==(const Point&, const Point&) = default;
-};
+using Point = qv::Point;

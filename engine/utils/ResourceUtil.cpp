@@ -1,5 +1,6 @@
 #include "engine/utils/ResourceUtil.h"
 
+#include "platform/bundle/TextBundles.h"
 #include "platform/core/Context.h"
 
 std::string ResourceUtil::codeForDeviceLanguage(std::string_view deviceLanguage) {
@@ -9,7 +10,9 @@ std::string ResourceUtil::codeForDeviceLanguage(std::string_view deviceLanguage)
 }
 
 std::string ResourceUtil::getString(std::string_view key, const std::vector<std::string>& parameters) {
-    // Until the text bundles are reachable, the key stands for its text.
-    (void)parameters;
-    return std::string(key);
+    qv::TextBundles* texts = qv::context().texts;
+    if (!texts) return std::string(key);
+    if (texts->language() != language_) texts->setLanguage(language_);
+    // A text holds at most one parameter.
+    return parameters.empty() ? texts->text(key) : texts->text(key, parameters.front());
 }

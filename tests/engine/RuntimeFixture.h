@@ -1,0 +1,51 @@
+#pragma once
+// A runtime of fakes for the game layer's tests: a manual clock driving the loop, the
+// stage, the tween engine, a seeded random source and the text bundles, installed as the
+// context for the duration of a test. The application's static holders are reset around it.
+
+#include "engine/manager/ViewManager.h"
+#include "platform/bundle/TextBundles.h"
+#include "platform/core/Context.h"
+#include "platform/core/Random.h"
+#include "platform/display/Stage.h"
+#include "platform/display/Tweener.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/loop/ManualClock.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class RuntimeFixture : public ::testing::Test {
+protected:
+    RuntimeFixture() : loop(clock), tweens(loop), random(1) {
+        stage = qv::Stage::create(&loop);
+        ctx.clock = &clock;
+        ctx.loop = &loop;
+        ctx.random = &random;
+        ctx.stage = stage.get();
+        ctx.tweens = &tweens;
+        ctx.texts = &texts;
+        previous_ = qv::installContext(&ctx);
+        ViewManager::reset();
+    }
+    ~RuntimeFixture() override {
+        ViewManager::reset();
+        tweens.killAll();
+        qv::installContext(previous_);
+    }
+
+    // Runs everything due up to `ms` from now, that moment included.
+    void runFor(std::int64_t ms) { loop.runUntil(clock.nowMs() + ms); }
+
+    qv::ManualClock clock;
+    qv::EventLoop loop;
+    qv::Tweener tweens;
+    qv::Random random;
+    qv::TextBundles texts;
+    std::shared_ptr<qv::Stage> stage;
+    qv::Context ctx;
+
+private:
+    qv::Context* previous_ = nullptr;
+};
