@@ -10,29 +10,39 @@ namespace qv {
 
 namespace {
 
-// Adds what the object and its visible descendants show, mapped by m, to out.
-void accumulateBounds(const DisplayObject& object, const Matrix& m, Rect& out) {
+// Adds what the object and its visible descendants show, mapped by m and cut by the
+// clip (same space as the result), to out. Each picture is cut on its own, so a clip
+// never widens the extent to the gap between two pictures.
+void accumulateBounds(const DisplayObject& object, const Matrix& m, const Rect* clip, Rect& out) {
+    auto add = [&](Rect r) {
+        if (clip) r = r.intersection(*clip);
+        if (!r.empty()) out = out.united(r);
+    };
     Rect own = object.contentBounds();
     const Container* c = object.asContainer();
     if (!c) {
-        if (!own.empty()) out = out.united(m.mapRect(own));
+        if (!own.empty()) add(m.mapRect(own));
         return;
+    }
+    Rect ownClip;
+    if (c->clipRect()) {
+        ownClip = m.mapRect(*c->clipRect());
+        if (clip) ownClip = ownClip.intersection(*clip);
+        if (ownClip.empty()) return;
+        clip = &ownClip;
     }
     // A container's own drawing lies with its children: shifted and clipped alike.
     Matrix inner = m * Matrix::translation(c->childOffset().x, c->childOffset().y);
-    Rect r;
-    if (!own.empty()) r = inner.mapRect(own);
+    if (!own.empty()) add(inner.mapRect(own));
     for (const auto& child : c->children()) {
         if (!child->visible()) continue;
-        accumulateBounds(*child, inner * child->localMatrix(), r);
+        accumulateBounds(*child, inner * child->localMatrix(), clip, out);
     }
-    if (c->clipRect() && !r.empty()) r = r.intersection(m.mapRect(*c->clipRect()));
-    if (!r.empty()) out = out.united(r);
 }
 
 Rect boundsUnder(const DisplayObject& object, const Matrix& m) {
     Rect r;
-    accumulateBounds(object, m, r);
+    accumulateBounds(object, m, nullptr, r);
     if (r.empty()) return {};
     return r;
 }
