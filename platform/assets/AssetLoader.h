@@ -1,0 +1,52 @@
+#pragma once
+// Loading the game's text and picture files from the assets folder.
+//
+// A request returns at once; its completion arrives on a later turn of the event
+// loop, never inside the request, and completions come in the order of the requests.
+// A file that cannot be read or decoded completes with a failure (path and reason)
+// and writes one diagnostic: nothing waits for ever.
+//
+// Lifetime: a pending load owns its callback (and what it captured) until it has
+// completed or been cancelled; cancelling releases the callback at once.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/core/PixelBuffer.h"
+
+namespace qv {
+
+using LoadId = std::uint64_t;   // never reused, 0 = none
+
+struct AssetResult {
+    std::string path;    // as the game named it
+    std::string error;   // path and reason of a failure; empty on success
+    bool ok() const { return error.empty(); }
+};
+
+struct TextResult : AssetResult {
+    std::string text;
+};
+
+struct PictureResult : AssetResult {
+    PixelBuffer picture;   // straight-alpha ARGB; the receiver owns it
+};
+
+using TextDone = std::function<void(TextResult)>;
+using PictureDone = std::function<void(PictureResult)>;
+
+class AssetLoader {
+public:
+    virtual ~AssetLoader() = default;
+
+    virtual LoadId loadText(std::string_view path, TextDone done) = 0;
+    virtual LoadId loadPicture(std::string_view path, PictureDone done) = 0;
+    // Drops a load that has not completed; nothing happens for one that has.
+    virtual void cancel(LoadId id) = 0;
+    virtual std::size_t pendingCount() const = 0;
+};
+
+}  // namespace qv

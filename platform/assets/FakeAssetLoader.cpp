@@ -1,0 +1,107 @@
+#include "platform/assets/FakeAssetLoader.h"
+
+#include "platform/assets/AssetPath.h"
+#include "platform/loop/EventLoop.h"
+
+namespace qv {
+
+namespace {
+// Files are kept under the name the real loader would open, so "a//b" finds "a/b".
+std::string fileKey(const std::string& path) {
+    const AssetPath resolved = resolveAssetPath(path);
+    return resolved.ok() ? resolved.relative : path;
+}
+}  // namespace
+
+FakeAssetLoader::FakeAssetLoader(EventLoop* loop) : loop_(loop), held_(loop == nullptr) {}
+
+FakeAssetLoader::~FakeAssetLoader() = default;
+
+void FakeAssetLoader::addText(const std::string& path, std::string text) { files_[fileKey(path)] = File{std::move(text), {}, {}}; }
+
+void FakeAssetLoader::addPicture(const std::string& path, PixelBuffer picture) {
+    files_[fileKey(path)] = File{{}, std::move(picture), {}};
+}
+
+void FakeAssetLoader::addFailure(const std::string& path, std::string reason) {
+    files_[fileKey(path)] = File{{}, {}, std::move(reason)};
+}
+
+void FakeAssetLoader::removeFile(const std::string& path) { files_.erase(fileKey(path)); }
+
+LoadId FakeAssetLoader::loadText(std::string_view path, TextDone done) {
+    return request(PendingLoad{PendingLoad::Kind::Text, std::string(path), std::move(done), {}});
+}
+
+LoadId FakeAssetLoader::loadPicture(std::string_view path, PictureDone done) {
+    return request(PendingLoad{PendingLoad::Kind::Picture, std::string(path), {}, std::move(done)});
+}
+
+void FakeAssetLoader::cancel(LoadId id) { pending_.erase(id); }
+
+LoadId FakeAssetLoader::request(PendingLoad load) {
+    const LoadId id = nextId_++;
+    requested_.push_back(load.path);
+    pending_.emplace(id, std::move(load));
+    if (!held_) {
+        loop_->post([this, alive = std::weak_ptr<bool>(alive_), id] {
+            if (alive.lock()) complete(id, nullptr);
+        });
+    }
+    return id;
+}
+
+std::vector<std::string> FakeAssetLoader::pendingPaths() const {
+    std::vector<std::string> paths;
+    for (const auto& [id, load] : pending_) paths.push_back(load.path);
+    return paths;
+}
+
+std::optional<LoadId> FakeAssetLoader::oldestPending(std::string_view path) const {
+    for (const auto& [id, load] : pending_) {
+        if (load.path == path) return id;
+    }
+    return std::nullopt;
+}
+
+bool FakeAssetLoader::deliver(std::string_view path) {
+    const std::optional<LoadId> id = oldestPending(path);
+    if (!id) return false;
+    complete(*id, nullptr);
+    return true;
+}
+
+bool FakeAssetLoader::deliverNext() {
+    if (pending_.empty()) return false;
+    complete(pending_.begin()->first, nullptr);
+    return true;
+}
+
+void FakeAssetLoader::deliverAll() {
+    while (deliverNext()) {}
+}
+
+bool FakeAssetLoader::failPending(std::string_view path, const std::string& reason) {
+    const std::optional<LoadId> id = oldestPending(path);
+    if (!id) return false;
+    complete(*id, &reason);
+    return true;
+}
+
+void FakeAssetLoader::complete(LoadId id, const std::string* failure) {
+    const auto found = pending_.find(id);
+    if (found == pending_.end()) return;   // cancelled
+    PendingLoad load = std::move(found->second);
+    pending_.erase(found);
+
+    if (failure) return completeWithFailure(load, *failure);
+    const AssetPath path = resolveAssetPath(load.path);
+    if (!path.ok()) return completeWithFailure(load, "refused: " + path.error);
+    const auto file = files_.find(path.relative);
+    if (file == files_.end()) return completeWithFailure(load, "cannot open: no such file");
+    if (file->second.failure) return completeWithFailure(load, *file->second.failure);
+    if (file->second.text) return completeWithText(load, *file->second.text);
+    completeWithPicture(load, *file->second.picture);
+}
+
+}  // namespace qv

@@ -1,0 +1,262 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <memory>
+
+#include "LogCapture.h"
+#include "TempFolder.h"
+#include "platform/assets/AssetPath.h"
+#include "platform/assets/FakeAssetLoader.h"
+#include "platform/assets/FileAssetLoader.h"
+#include "platform/assets/PictureDecoder.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/loop/ManualClock.h"
+
+namespace qv {
+namespace {
+
+using test::LogCapture;
+using test::TempFolder;
+
+TEST(AssetPathTest, MapsTheGamesNamesIntoTheFolder) {
+    struct Case { const char* name; const char* relative; };
+    const Case good[] = {
+        {"assets/conf/maps.xml", "conf/maps.xml"},
+        {"assets/tw/conf/unit.xml", "tw/conf/unit.xml"},
+        {"assets/resource/images/8//83.png", "resource/images/8/83.png"},
+        {"assets/./music/win.mp3", "music/win.mp3"},
+        {"assets/a..b/c", "a..b/c"},
+    };
+    for (const Case& c : good) {
+        const AssetPath path = resolveAssetPath(c.name);
+        EXPECT_TRUE(path.ok()) << c.name << ": " << path.error;
+        EXPECT_EQ(path.relative, c.relative);
+    }
+    for (const char* bad : {"/etc/passwd", "assets/../secret", "assets/conf/../../x", "assets/..", "assets\\conf\\maps.xml",
+                            "assets/conf\\..\\..\\x", "conf/maps.xml", "assets", "assets/", "assets//", "../assets/x"}) {
+        const AssetPath path = resolveAssetPath(bad);
+        EXPECT_FALSE(path.ok()) << bad;
+        EXPECT_TRUE(path.relative.empty());
+    }
+    EXPECT_FALSE(resolveAssetPath(std::string_view("assets/a\0/../../b", 17)).ok());
+    EXPECT_EQ(assetFilePath("/game/assets", resolveAssetPath("assets/conf/maps.xml")), "/game/assets/conf/maps.xml");
+    EXPECT_EQ(assetFilePath("", resolveAssetPath("assets/conf/maps.xml")), "conf/maps.xml");
+}
+
+// A small picture with every alpha case: opaque, half, faint and fully clear.
+PixelBuffer samplePicture() {
+    PixelBuffer p(3, 2);
+    p.set(0, 0, 0xFFFF0000);
+    p.set(1, 0, 0x8000FF00);
+    p.set(2, 0, 0x010000FF);
+    p.set(0, 1, 0x00000000);
+    p.set(1, 1, 0xFF123456);
+    p.set(2, 1, 0x7FFFFFFF);
+    return p;
+}
+
+void savePng(const PixelBuffer& picture, const std::string& file) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(picture.pixels.data()), picture.width,
+                                                              picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(surface, nullptr);
+    ASSERT_EQ(IMG_SavePNG(surface, file.c_str()), 0) << SDL_GetError();
+    SDL_FreeSurface(surface);
+}
+
+class FileAssetLoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder.write("conf/maps.xml", "<maps/>");
+        folder.write("conf/empty.xml", "");
+        folder.write("resource/broken.png", "not a png");
+        std::filesystem::create_directories(folder.file("resource/images/83"));
+        savePng(samplePicture(), folder.file("resource/images/83/83100011.png"));
+    }
+
+    TempFolder folder;
+    ManualClock clock;
+    EventLoop loop{clock};
+    FileAssetLoader loader{loop, folder.str()};
+    LogCapture log;
+};
+
+TEST_F(FileAssetLoaderTest, CompletesOnALaterTurnInRequestOrder) {
+    std::vector<std::string> order;
+    loader.loadText("assets/conf/maps.xml", [&](TextResult r) { order.push_back(r.ok() ? r.text : r.error); });
+    loader.loadPicture("assets/resource/images/83/83100011.png",
+                       [&](PictureResult r) { order.push_back(r.ok() ? "picture" : r.error); });
+    loader.loadText("assets/conf/missing.xml", [&](TextResult r) { order.push_back(r.ok() ? "?" : "missing"); });
+    loader.loadText("assets/conf/empty.xml", [&](TextResult r) { order.push_back(r.ok() ? "empty:" + r.text : r.error); });
+    EXPECT_TRUE(order.empty()) << "never inside the request";
+    EXPECT_EQ(loader.pendingCount(), 4u);
+    loop.runTurn();
+    EXPECT_EQ(order, (std::vector<std::string>{"<maps/>", "picture", "missing", "empty:"}));
+    EXPECT_EQ(loader.pendingCount(), 0u);
+}
+
+TEST_F(FileAssetLoaderTest, DecodesPicturesToStraightAlphaArgb) {
+    std::optional<PictureResult> result;
+    loader.loadPicture("assets/resource/images/83/83100011.png", [&](PictureResult r) { result = std::move(r); });
+    loop.runTurn();
+    ASSERT_TRUE(result && result->ok()) << (result ? result->error : "no completion");
+    EXPECT_EQ(result->path, "assets/resource/images/83/83100011.png");
+    const PixelBuffer expected = samplePicture();
+    ASSERT_EQ(result->picture.width, 3);
+    ASSERT_EQ(result->picture.height, 2);
+    EXPECT_EQ(result->picture.pixels, expected.pixels);
+}
+
+TEST_F(FileAssetLoaderTest, EveryFailureCompletesWithPathReasonAndOneDiagnostic) {
+    struct Case { const char* path; bool picture; const char* reason; };
+    const Case cases[] = {
+        {"assets/conf/missing.xml", false, "cannot open"},
+        {"assets/resource/broken.png", true, "not a picture"},
+        {"assets/resource/images/83", false, "cannot read"},
+        {"assets/../secret.txt", false, "refused"},
+        {"/etc/hostname", false, "refused"},
+        {"assets/conf/maps.xml", true, "not a picture"},
+    };
+    for (const Case& c : cases) {
+        log.lines.clear();
+        std::optional<std::string> error;
+        if (c.picture) {
+            loader.loadPicture(c.path, [&](PictureResult r) { error = r.error; });
+        } else {
+            loader.loadText(c.path, [&](TextResult r) { error = r.error; });
+        }
+        loop.runTurn();
+        ASSERT_TRUE(error.has_value()) << c.path << ": nothing may wait for ever";
+        EXPECT_EQ(error->rfind(std::string(c.path) + ": ", 0), 0u) << *error;
+        EXPECT_NE(error->find(c.reason), std::string::npos) << *error;
+        ASSERT_EQ(log.lines.size(), 1u) << c.path;
+        EXPECT_TRUE(log.any(c.path));
+    }
+}
+
+TEST_F(FileAssetLoaderTest, ACompletionCanStartTheNextLoad) {
+    std::vector<std::string> texts;
+    loader.loadText("assets/conf/maps.xml", [&](TextResult first) {
+        texts.push_back(first.text);
+        loader.loadText("assets/conf/maps.xml", [&](TextResult second) { texts.push_back("again " + second.text); });
+        EXPECT_EQ(texts.size(), 1u);
+    });
+    loop.runTurn();
+    EXPECT_EQ(texts.size(), 1u) << "the second load waits for a later turn";
+    loop.runTurn();
+    EXPECT_EQ(texts, (std::vector<std::string>{"<maps/>", "again <maps/>"}));
+}
+
+TEST_F(FileAssetLoaderTest, CancellingReleasesTheCallbackAtOnce) {
+    auto owner = std::make_shared<int>(1);
+    bool ran = false;
+    const LoadId id = loader.loadText("assets/conf/maps.xml", [&ran, owner](TextResult) { ran = true; });
+    std::weak_ptr<int> watch = owner;
+    owner.reset();
+    EXPECT_FALSE(watch.expired()) << "a pending load keeps what it captured";
+    loader.cancel(id);
+    EXPECT_TRUE(watch.expired());
+    loop.runTurn();
+    EXPECT_FALSE(ran);
+}
+
+TEST(FileAssetLoaderLifetimeTest, ALoaderGoneBeforeItsTurnDeliversNothing) {
+    ManualClock clock;
+    EventLoop loop(clock);
+    bool ran = false;
+    {
+        FileAssetLoader loader(loop, "/nonexistent");
+        loader.loadText("assets/conf/maps.xml", [&](TextResult) { ran = true; });
+    }
+    loop.runTurn();
+    EXPECT_FALSE(ran);
+}
+
+TEST(PictureDecoderTest, DecodesBytesInMemoryAndRefusesGarbage) {
+    TempFolder folder;
+    savePng(samplePicture(), folder.file("p.png"));
+    const std::string bytes = folder.read("p.png");
+    std::string error;
+    const auto picture = decodePicture(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), &error);
+    ASSERT_TRUE(picture) << error;
+    EXPECT_EQ(picture->pixels, samplePicture().pixels);
+    const std::uint8_t garbage[] = {1, 2, 3, 4};
+    EXPECT_FALSE(decodePicture(std::span(garbage), &error));
+    EXPECT_FALSE(error.empty());
+}
+
+class FakeAssetLoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fake.addText("assets/conf/maps.xml", "<maps/>");
+        fake.addText("assets/conf/roles.xml", "<res/>");
+        fake.addPicture("assets/resource/images/83/1/0/83100011.png", PixelBuffer(2, 2, 0xFF00FF00));
+        fake.addFailure("assets/conf/buffs.xml", "unreadable");
+    }
+    LogCapture log;
+    FakeAssetLoader fake;
+    std::vector<std::string> arrived;
+    TextDone record() {
+        return [this](TextResult r) { arrived.push_back(r.ok() ? r.text : "fail " + r.error); };
+    }
+};
+
+TEST_F(FakeAssetLoaderTest, HeldLoadsCompleteWhenAndInTheOrderTheTestChooses) {
+    fake.loadText("assets/conf/maps.xml", record());
+    fake.loadText("assets/conf/roles.xml", record());
+    fake.loadText("assets/conf/maps.xml", record());
+    EXPECT_TRUE(arrived.empty());
+    EXPECT_EQ(fake.pendingPaths(), (std::vector<std::string>{"assets/conf/maps.xml", "assets/conf/roles.xml", "assets/conf/maps.xml"}));
+    EXPECT_TRUE(fake.deliver("assets/conf/roles.xml"));
+    EXPECT_TRUE(fake.failPending("assets/conf/maps.xml", "injected"));
+    EXPECT_FALSE(fake.deliver("assets/conf/skills.xml"));
+    fake.deliverAll();
+    EXPECT_EQ(arrived, (std::vector<std::string>{"<res/>", "fail assets/conf/maps.xml: injected", "<maps/>"}));
+    EXPECT_EQ(log.lines.size(), 1u);
+}
+
+TEST_F(FakeAssetLoaderTest, FilesFailuresAndPicturesBehaveLikeTheFolder) {
+    std::optional<PictureResult> picture;
+    fake.loadPicture("assets/resource/images/83/1/0/83100011.png", [&](PictureResult r) { picture = std::move(r); });
+    fake.loadText("assets/conf/buffs.xml", record());
+    fake.loadText("assets/conf/absent.xml", record());
+    fake.loadText("assets/../x", record());
+    fake.deliverAll();
+    ASSERT_TRUE(picture && picture->ok());
+    EXPECT_EQ(picture->picture.at(1, 1), 0xFF00FF00u);
+    ASSERT_EQ(arrived.size(), 3u);
+    EXPECT_EQ(arrived[0], "fail assets/conf/buffs.xml: unreadable");
+    EXPECT_NE(arrived[1].find("no such file"), std::string::npos);
+    EXPECT_NE(arrived[2].find("refused"), std::string::npos);
+    EXPECT_EQ(log.lines.size(), 3u);
+    EXPECT_EQ(fake.requested().size(), 4u);
+}
+
+TEST_F(FakeAssetLoaderTest, DeliverAllAlsoCompletesLoadsStartedByCallbacks) {
+    fake.loadText("assets/conf/maps.xml", [&](TextResult) {
+        arrived.push_back("maps");
+        fake.loadText("assets/conf/roles.xml", record());
+    });
+    fake.deliverAll();
+    EXPECT_EQ(arrived, (std::vector<std::string>{"maps", "<res/>"}));
+}
+
+TEST(FakeAssetLoaderPostedTest, CompletesOnTheNextTurnLikeTheRealLoader) {
+    ManualClock clock;
+    EventLoop loop(clock);
+    FakeAssetLoader fake(&loop);
+    fake.addText("assets/conf/maps.xml", "<maps/>");
+    fake.addText("assets/conf/roles.xml", "<res/>");
+    std::vector<std::string> arrived;
+    fake.loadText("assets/conf/roles.xml", [&](TextResult r) { arrived.push_back(r.text); });
+    const LoadId dropped = fake.loadText("assets/conf/maps.xml", [&](TextResult r) { arrived.push_back("dropped " + r.text); });
+    fake.loadText("assets/conf/maps.xml", [&](TextResult r) { arrived.push_back(r.text); });
+    fake.cancel(dropped);
+    EXPECT_TRUE(arrived.empty());
+    loop.runTurn();
+    EXPECT_EQ(arrived, (std::vector<std::string>{"<res/>", "<maps/>"}));
+}
+
+}  // namespace
+}  // namespace qv
