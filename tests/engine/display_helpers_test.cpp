@@ -90,7 +90,7 @@ TEST_F(DisplayHelpersTest, ClearingWithReleaseFreesOnlyWhatTheSubtreeOwns) {
     EXPECT_FALSE(t.cached->empty());
     EXPECT_EQ(t.ownBitmap->bitmapData(), nullptr);
     EXPECT_TRUE(t.shape->graphics().empty());
-    // Deepest first, last child first: the inner pictures, then the shape... order of visit.
+    // Last child first, and a container only after its own children.
     EXPECT_EQ(hooked, (std::vector<qv::DisplayObject*>{t.shape.get(), t.cachedBitmap.get(), t.ownBitmap.get(),
                                                        t.inner.get()}));
 }
