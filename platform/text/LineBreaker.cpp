@@ -57,8 +57,10 @@ private:
             wrap(a, b);
         }
         if (lines_.size() == before) {
-            // An empty paragraph is an empty line as tall as the style at its break.
-            const std::size_t styleRun = b < glyphs_.size() ? glyphs_[b].run : glyphs_[a - 1].run;
+            // A paragraph with nothing to show (empty, or spaces that wrapped away) is an
+            // empty line as tall as its own style, or that of the break that ends or starts it.
+            const std::size_t styleGlyph = a < b ? a : (b < glyphs_.size() ? b : a - 1);
+            const std::size_t styleRun = glyphs_[styleGlyph].run;
             lines_.push_back({{StyledRun{std::string(), runs_[styleRun].style}}, 0});
         }
     }

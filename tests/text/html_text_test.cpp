@@ -110,3 +110,41 @@ TEST(PlainText, KeepsMarkupCharactersAndNormalisesBreaks) {
 
 }  // namespace
 }  // namespace qv
+
+#include "platform/core/Random.h"
+#include "platform/text/LineBreaker.h"
+
+namespace qv {
+namespace {
+
+// Scraps of markup, entities, CJK, punctuation and broken UTF-8 in random order:
+// whatever comes in, parsing and wrapping end, lose no visible text and stay in bounds.
+TEST(HtmlText, SurvivesRandomMarkup) {
+    const char* const pieces[] = {"<", ">", "</", "/>", "<font", " color='#FF0000'", " size=\"30\"", "<b>", "</b>",
+                                  "</font>", "<br>", "&", "&amp;", "&#x4E2D;", ";", "'", "\"", "=", "a", "word ",
+                                  "中", "，", "）", "（", "\n", "\r", " ", "\xE4\xB8", "\xFF", "\xF0\x9F\x98\x80"};
+    Random random(7);
+    const auto measure = [](std::string_view text, const TextStyle& style) {
+        return static_cast<int>(text.size()) * style.size / 4;
+    };
+    for (int round = 0; round < 2000; ++round) {
+        std::string html;
+        const int count = 1 + static_cast<int>(random.nextU64() % 40);
+        for (int i = 0; i < count; ++i) html += pieces[random.nextU64() % std::size(pieces)];
+        const auto runs = parseHtmlText(html, TextStyle{});
+        std::size_t visible = 0;
+        for (const StyledRun& run : runs) {
+            ASSERT_FALSE(run.text.empty());
+            ASSERT_GE(run.style.size, 1);
+            for (char c : run.text) visible += c != ' ' && c != '\n';
+        }
+        const int width = 1 + static_cast<int>(random.nextU64() % 200);
+        std::size_t wrapped = 0;
+        for (const TextLine& line : breakLines(runs, width, measure))
+            for (char c : line.plainText()) wrapped += c != ' ' && c != '\n';
+        ASSERT_EQ(wrapped, visible) << html;
+    }
+}
+
+}  // namespace
+}  // namespace qv

@@ -110,7 +110,12 @@ TEST(LineBreaker, KeepsStylesAcrossTheBreakAndGivesEmptyLinesTheirStyle) {
     EXPECT_EQ(lines[3].runs, (std::vector<StyledRun>{{"g", green}}));
 }
 
-TEST(LineBreaker, EmptyTextHasNoLines) { EXPECT_TRUE(breakLines({}, 100, fixedWidth).empty()); }
+TEST(LineBreaker, EmptyTextHasNoLinesAndBlankTextOneEmptyLine) {
+    EXPECT_TRUE(breakLines({}, 100, fixedWidth).empty());
+    EXPECT_EQ(wrap("     ", 20), (Lines{""}));
+    EXPECT_EQ(wrap("a\n   ", 20), (Lines{"a", ""}));
+    EXPECT_EQ(wrap("   ", 0), (Lines{"   "}));
+}
 
 bool isLatinLetter(char32_t cp) { return (cp >= U'a' && cp <= U'z') || (cp >= U'A' && cp <= U'Z'); }
 
