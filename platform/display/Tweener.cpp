@@ -67,22 +67,22 @@ TweenId Tweener::to(std::shared_ptr<DisplayObject> target, double durationMs, Tw
     t->target = target;
     t->startMs = double(loop_.nowMs());
     t->durationMs = durationMs;
-    t->easing = options.easing ? options.easing : ease::DEFAULT;
-    t->onComplete = std::move(options.onComplete);
-    t->onUpdate = std::move(options.onUpdate);
+    t->easing = options.easing_ ? options.easing_ : ease::DEFAULT;
+    t->onComplete = std::move(options.onComplete_);
+    t->onUpdate = std::move(options.onUpdate_);
     auto setUp = [](Channel& c, const std::optional<double>& to, double from) {
         if (!to) return;
         c = {true, from, *to};
     };
-    setUp(t->x, end.x, target->x());
-    setUp(t->y, end.y, target->y());
-    setUp(t->alpha, end.alpha, target->alpha());
-    setUp(t->scaleX, end.scaleX, target->scaleX());
-    setUp(t->scaleY, end.scaleY, target->scaleY());
-    if (end.tint) {
+    setUp(t->x, end.x(), target->x());
+    setUp(t->y, end.y(), target->y());
+    setUp(t->alpha, end.alpha(), target->alpha());
+    setUp(t->scaleX, end.scaleX(), target->scaleX());
+    setUp(t->scaleY, end.scaleY(), target->scaleY());
+    if (end.tint()) {
         t->tint = true;
         t->tintFrom = target->colorTransform();
-        t->tintTo = ColorTransform::tint(end.tint->rgb, end.tint->amount);
+        t->tintTo = *end.tint();
     }
 
     takeOver(*target, *t);

@@ -27,22 +27,47 @@ namespace qv {
 class DisplayObject;
 class EventLoop;
 
-// End values; properties left unset are not animated.
-struct TweenTo {
-    std::optional<double> x, y, alpha, scaleX, scaleY;
+// End values, set by chaining: TweenTo().x(100).alpha(0). Unset properties are not
+// animated.
+class TweenTo {
+public:
+    TweenTo& x(double v) { x_ = v; return *this; }
+    TweenTo& y(double v) { y_ = v; return *this; }
+    TweenTo& position(double px, double py) { x_ = px; y_ = py; return *this; }
+    TweenTo& alpha(double v) { alpha_ = v; return *this; }
+    TweenTo& scaleX(double v) { scaleX_ = v; return *this; }
+    TweenTo& scaleY(double v) { scaleY_ = v; return *this; }
+    TweenTo& scale(double both) { scaleX_ = scaleY_ = both; return *this; }
     // Towards colour rgb (0xRRGGBB) at the amount: multipliers 1 − amount, offsets
     // amount × channel. Amount 0 removes a tint. Alpha is untouched.
-    struct Tint {
-        std::uint32_t rgb = 0;
-        double amount = 0;
-    };
-    std::optional<Tint> tint;
+    TweenTo& tint(std::uint32_t rgb, double amount) { tint_ = ColorTransform::tint(rgb, amount); return *this; }
+
+    const std::optional<double>& x() const { return x_; }
+    const std::optional<double>& y() const { return y_; }
+    const std::optional<double>& alpha() const { return alpha_; }
+    const std::optional<double>& scaleX() const { return scaleX_; }
+    const std::optional<double>& scaleY() const { return scaleY_; }
+    const std::optional<ColorTransform>& tint() const { return tint_; }
+
+private:
+    std::optional<double> x_, y_, alpha_, scaleX_, scaleY_;
+    std::optional<ColorTransform> tint_;
 };
 
-struct TweenOptions {
-    Easing easing = nullptr;                 // nullptr: ease::DEFAULT
-    std::function<void()> onComplete;        // once, after the end values are applied
-    std::function<void()> onUpdate;          // after every step, the last one included
+// Set by chaining too: TweenOptions().easing(ease::backOut).onComplete(done).
+class TweenOptions {
+public:
+    // nullptr (the default): ease::DEFAULT.
+    TweenOptions& easing(Easing e) { easing_ = e; return *this; }
+    // Once, after the end values are applied.
+    TweenOptions& onComplete(std::function<void()> f) { onComplete_ = std::move(f); return *this; }
+    // After every step, the last one included.
+    TweenOptions& onUpdate(std::function<void()> f) { onUpdate_ = std::move(f); return *this; }
+
+private:
+    friend class Tweener;
+    Easing easing_ = nullptr;
+    std::function<void()> onComplete_, onUpdate_;
 };
 
 using TweenId = std::uint64_t;
