@@ -9,36 +9,29 @@ qv::Tweener& GameEffectUtil::tweener() { return *qv::context().tweens; }
 void GameEffectUtil::toAlpha(const std::shared_ptr<qv::DisplayObject>& object, double alpha, double duration,
                              Callback onComplete) {
     if (!object) return;
-    qv::TweenTo end;
-    end.alpha = alpha;
-    tweener().to(object, duration, end, qv::TweenOptions{nullptr, std::move(onComplete), nullptr});
+    tweener().to(object, duration, qv::TweenTo().alpha(alpha), qv::TweenOptions().onComplete(std::move(onComplete)));
 }
 
 void GameEffectUtil::toAlphaZoom(const std::shared_ptr<qv::DisplayObject>& object, double alpha, double scale,
                                  double duration, qv::Easing easing, Callback onComplete) {
     if (!object) return;
-    qv::TweenTo end;
-    end.alpha = alpha;
-    end.scaleX = scale;
-    end.scaleY = scale;
-    tweener().to(object, duration, end, qv::TweenOptions{easing, std::move(onComplete), nullptr});
+    tweener().to(object, duration, qv::TweenTo().alpha(alpha).scale(scale),
+                 qv::TweenOptions().easing(easing).onComplete(std::move(onComplete)));
 }
 
 void GameEffectUtil::toChangeColor(const std::shared_ptr<qv::DisplayObject>& object, double duration,
                                    std::uint32_t color, double amount, Callback onComplete) {
     if (!object) return;
-    qv::TweenTo end;
-    end.tint = qv::TweenTo::Tint{color & 0xFFFFFFu, amount};
-    tweener().to(object, duration, end, qv::TweenOptions{nullptr, std::move(onComplete), nullptr});
+    tweener().to(object, duration, qv::TweenTo().tint(color & 0xFFFFFFu, amount),
+                 qv::TweenOptions().onComplete(std::move(onComplete)));
 }
 
 void GameEffectUtil::toMove(const std::shared_ptr<qv::DisplayObject>& object, Point to, double duration, double alpha,
                             bool linear, Callback onComplete, Callback onUpdate) {
     if (!object) return;
-    qv::TweenTo end;
-    end.x = to.x;
-    end.y = to.y;
-    end.alpha = alpha;
-    tweener().to(object, duration, end,
-                 qv::TweenOptions{linear ? qv::ease::linear : nullptr, std::move(onComplete), std::move(onUpdate)});
+    tweener().to(object, duration, qv::TweenTo().position(to.x, to.y).alpha(alpha),
+                 qv::TweenOptions()
+                     .easing(linear ? qv::ease::linear : nullptr)
+                     .onComplete(std::move(onComplete))
+                     .onUpdate(std::move(onUpdate)));
 }
