@@ -25,6 +25,8 @@ void addAttackButtonJobs(JobList& jobs, const Settings& s);
 // Everything the data files name: role, effect, object and buff sheets, portraits, icons.
 void addDataPictureJobs(JobList& jobs, const Settings& s, const ContentData& data);
 
+// The seven battlefields put together as the battle shows them, for review.
+bool writeBattlefieldPreview(const Settings& s, const ContentData& data, const std::string& file);
 // One PNG per kind of picture, for review.
 bool writeContactSheets(const JobList& jobs, const std::string& dir);
 

@@ -1,7 +1,6 @@
 #include "ContentData.h"
 #include "Generators.h"
 namespace qv::assetgen {
-void addMapJobs(JobList&, const Settings&, const ContentData&) {}
 void addWeatherJobs(JobList&, const Settings&) {}
 void addParticleJobs(JobList&, const Settings&) {}
 void addTitleJobs(JobList&, const Settings&) {}

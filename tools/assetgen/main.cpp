@@ -98,7 +98,8 @@ int main(int argc, char** argv) {
     for (const auto& path : failed) std::fprintf(stderr, "assetgen: could not write %s\n", path.c_str());
     if (!failed.empty()) return 1;
 
-    if (!s.contactDir.empty() && !writeContactSheets(jobs, s.contactDir)) {
+    if (!s.contactDir.empty() && (!writeContactSheets(jobs, s.contactDir) ||
+                                  !writeBattlefieldPreview(s, data, s.contactDir + "/battlefields.png"))) {
         std::fprintf(stderr, "assetgen: could not write the contact sheets into %s\n", s.contactDir.c_str());
         return 1;
     }
