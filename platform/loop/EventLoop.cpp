@@ -14,7 +14,7 @@ namespace {
 constexpr double kMaxFrameRate = 1000;
 constexpr double kMaxDelayMs = 1e15;   // far beyond any game, far below overflow
 // Turns at one ms before the loop decides something reschedules itself for ever.
-constexpr int kMaxTurnsAtOneMs = 100000;
+constexpr int kMaxTurnsAtOneMs = 10000;
 
 }  // namespace
 

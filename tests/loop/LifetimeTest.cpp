@@ -77,6 +77,19 @@ TEST_F(Lifetime, DestroyingTheLoopReleasesWhatIsPending) {
     EXPECT_TRUE(watch.expired());
 }
 
+TEST_F(Lifetime, CapturesReleasedByADyingLoopMayStillCallIt) {
+    auto dyingClock = std::make_unique<ManualClock>();
+    auto dying = std::make_unique<EventLoop>(*dyingClock);
+    const CallId other = dying->callLater(20, [] {});
+    for (int i = 0; i < 3; ++i) {
+        auto guard = std::make_shared<CancelsOnDestruction>(CancelsOnDestruction{*dying, other});
+        dying->callLater(10, [guard] {});
+        dying->post([guard] {});
+    }
+    dying.reset();   // must neither crash nor touch freed memory
+    SUCCEED();
+}
+
 // An owner that holds its timer, the usual way: the tick captures the owner by pointer.
 struct Blinker {
     explicit Blinker(EventLoop& loop) : timer(loop, 100, [this] { ++ticks; }) { timer.start(); }

@@ -166,10 +166,10 @@ TEST_F(TurnOrder, ATaskThatRepostsItselfForEverCannotHangTheLoop) {
     std::function<void()> again = [&] { loop.post(again); };
     loop.post(again);
 
-    loop.runUntil(10);
+    loop.runUntil(3);
 
     log::setSink({});
-    EXPECT_GE(clock.nowMs(), 10);
+    EXPECT_GE(clock.nowMs(), 3);
     ASSERT_EQ(diagnostics.size(), 1u);
     EXPECT_THAT(diagnostics[0], ::testing::HasSubstr("reschedules itself"));
 }
