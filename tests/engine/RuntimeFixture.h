@@ -3,14 +3,17 @@
 // stage, the tween engine, a seeded random source and the text bundles, installed as the
 // context for the duration of a test. The application's static holders are reset around it.
 
+#include "engine/manager/SoundManager.h"
 #include "engine/manager/ViewManager.h"
 #include "platform/bundle/TextBundles.h"
 #include "platform/core/Context.h"
 #include "platform/core/Random.h"
+#include "platform/device/FakeDevice.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Tweener.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/loop/ManualClock.h"
+#include "platform/sound/RecordingSoundSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +29,11 @@ protected:
         ctx.stage = stage.get();
         ctx.tweens = &tweens;
         ctx.texts = &texts;
+        ctx.sound = &sound;
+        ctx.device = &device;
         previous_ = qv::installContext(&ctx);
         ViewManager::reset();
+        SoundManager::reset();
     }
     ~RuntimeFixture() override {
         ViewManager::reset();
@@ -43,6 +49,8 @@ protected:
     qv::Tweener tweens;
     qv::Random random;
     qv::TextBundles texts;
+    qv::RecordingSoundSystem sound;
+    qv::FakeDevice device;
     std::shared_ptr<qv::Stage> stage;
     qv::Context ctx;
 

@@ -1,0 +1,27 @@
+#include "engine/manager/BuiltinSounds.h"
+
+#include "platform/builtin/Builtin.h"
+#include "platform/core/Context.h"
+#include "platform/core/Log.h"
+#include "platform/sound/SoundSystem.h"
+
+#include <set>
+#include <utility>
+
+bool BuiltinSounds::prepare(const std::string& name) {
+    static std::set<std::pair<const qv::SoundSystem*, std::string>> prepared;
+    qv::SoundSystem* sound = qv::context().sound;
+    if (!sound) return false;
+    if (prepared.count({sound, name})) return true;
+    const auto wav = qv::builtin::soundWav(name);
+    if (wav.empty()) {
+        qv::log::diagnostic("built-in sound '" + name + "' is missing");
+        return false;
+    }
+    if (!sound->addEffect(name, wav)) {
+        qv::log::diagnostic("built-in sound '" + name + "' cannot be read");
+        return false;
+    }
+    prepared.insert({sound, name});
+    return true;
+}

@@ -1,0 +1,11 @@
+#pragma once
+// Hands the built-in sounds to the sound system, each once per sound system.
+
+#include <string>
+
+class BuiltinSounds {
+public:
+    // Registers the sound of that name with the context's sound system unless done already;
+    // false (with one diagnostic) when the program was built without it.
+    static bool prepare(const std::string& name);
+};
