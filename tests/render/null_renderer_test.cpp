@@ -1,0 +1,32 @@
+// The null renderer walks the tree like the real one and counts what it would draw.
+#include <gtest/gtest.h>
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Stage.h"
+#include "platform/render/NullRenderer.h"
+
+using namespace qv;
+
+TEST(NullRendererTest, CountsWhatWouldShow) {
+    auto stage = Stage::create();
+    auto data = BitmapData::create(4, 4, 0xFFFFFFFF);
+    stage->addChild(Bitmap::create(data));
+    stage->addChild(Bitmap::create(data))->setVisible(false);
+    stage->addChild(Bitmap::create(data))->setAlpha(0);
+    stage->addChild(Bitmap::create());  // no picture
+    auto clipped = stage->addChild(Container::create());
+    clipped->setClipRect(Rect{0, 0, 0, 0});
+    clipped->addChild(Bitmap::create(data));
+    auto shape = stage->addChild(Shape::create());
+    shape->graphics().beginFill(0xFF0000);
+    shape->graphics().drawCircle(10, 10, 5);
+
+    NullRenderer r;
+    r.draw(*stage);
+    EXPECT_EQ(r.lastFrameDraws(), 2u);  // the first bitmap and the shape
+    EXPECT_EQ(data->texture, nullptr);
+    r.draw(*stage);
+    EXPECT_EQ(r.frames(), 2u);
+    EXPECT_EQ(r.totalDraws(), 4u);
+}
