@@ -123,6 +123,26 @@ TEST_F(SdlSoundSystemTest, BytesThatAreNotWavAreRefused) {
     EXPECT_EQ(sound->playEffect("bad", 1), -1);
 }
 
+TEST(SilentSoundTest, WithoutAnyOutputTheGameRunsSilently) {
+    const char* previous = SDL_getenv("SDL_AUDIODRIVER");
+    const std::string saved = previous ? previous : "";
+    SDL_setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    LogCapture log;
+    {
+        SdlSoundSystem sound(".");
+        EXPECT_FALSE(sound.audible());
+        const auto wav = test::toneWav(50);
+        EXPECT_FALSE(sound.addEffect("hit01", wav));
+        EXPECT_EQ(sound.playEffect("hit01", 1), -1);
+        EXPECT_FALSE(sound.playMusic("assets/music/mainMenu.mp3", 0));
+        sound.setMusicVolume(0.5);
+        sound.setChannelVolume(0, 1);
+        sound.stopMusic();
+    }
+    SDL_setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    EXPECT_EQ(log.lines.size(), 1u) << "one line, not one per call";
+}
+
 TEST(RecordingSoundSystemTest, WritesDownEveryCallAndKeepsTheState) {
     RecordingSoundSystem sound;
     const std::uint8_t wav[] = {1};
