@@ -1,10 +1,13 @@
 // build/quorvane: parses the command line, brings up the runtime and runs the game.
 
-#include "platform/host/Options.h"
-
 #include <cstdio>
 #include <string>
 #include <vector>
+
+#include "platform/display/Stage.h"
+#include "platform/host/DemoScene.h"
+#include "platform/host/Host.h"
+#include "platform/host/Options.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -21,5 +24,9 @@ int main(int argc, char** argv) {
         std::printf("quorvane 0.1.0\n");
         return 0;
     }
-    return 0;
+
+    qv::Host host(parsed.options);
+    if (const int code = host.start(); code != 0) return code;
+    host.stage().addChild(qv::makeDemoScene());
+    return host.run();
 }
