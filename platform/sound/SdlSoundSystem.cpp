@@ -71,7 +71,11 @@ void SdlSoundSystem::setMusicVolume(double volume) {
 
 bool SdlSoundSystem::addEffect(const std::string& name, std::span<const std::uint8_t> wav) {
     if (!open_) return false;
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), /*freesrc=*/1);
+    // Closed here rather than by the mixer, which leaves the stream open when the bytes
+    // are not a sound it knows.
+    SDL_RWops* stream = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
+    Mix_Chunk* chunk = stream ? Mix_LoadWAV_RW(stream, /*freesrc=*/0) : nullptr;
+    if (stream) SDL_RWclose(stream);
     if (!chunk) {
         log::diagnostic("cannot decode the sound " + name + ": " + Mix_GetError());
         return false;

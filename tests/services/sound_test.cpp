@@ -83,7 +83,8 @@ TEST_F(SdlSoundSystemTest, MusicPlayedOnceEndsAndForeverGoesOn) {
 
 TEST_F(SdlSoundSystemTest, MissingOrRefusedMusicStopsTheTrackAndSaysSo) {
     ASSERT_TRUE(sound->playMusic("assets/music/mainMenu.mp3", SoundSystem::kLoopForever));
-    for (const char* path : {"assets/music/absent.mp3", "assets/../music/mainMenu.mp3"}) {
+    folder.write("music/garbage.mp3", "not music");
+    for (const char* path : {"assets/music/absent.mp3", "assets/music/garbage.mp3", "assets/../music/mainMenu.mp3"}) {
         LogCapture log;
         EXPECT_FALSE(sound->playMusic(path, 0));
         EXPECT_FALSE(sound->musicPlaying());
