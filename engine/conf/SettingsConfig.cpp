@@ -1,6 +1,8 @@
 #include "engine/conf/SettingsConfig.h"
 
 #include "engine/utils/ResourceUtil.h"
+#include "platform/core/Context.h"
+#include "platform/device/Device.h"
 
 void SettingsConfig::setLangueString(std::string code) {
     langueString_ = std::move(code);
@@ -8,6 +10,6 @@ void SettingsConfig::setLangueString(std::string code) {
 }
 
 void SettingsConfig::initLanguage() {
-    // The device's language comes with the device service.
-    setLangueString(ResourceUtil::codeForDeviceLanguage(""));
+    qv::Device* device = qv::context().device;
+    setLangueString(ResourceUtil::codeForDeviceLanguage(device ? device->language() : std::string()));
 }

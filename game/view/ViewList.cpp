@@ -1,0 +1,22 @@
+#include "game/view/ViewList.h"
+
+#include "engine/manager/ViewManager.h"
+#include "game/view/standin/InitView.h"
+#include "game/view/standin/LoadingView.h"
+#include "game/view/standin/PlotView.h"
+#include "game/view/standin/Screens.h"
+
+namespace {
+template <class View>
+ViewManager::ViewFactory make() {
+    return [] { return std::make_shared<View>(); };
+}
+}  // namespace
+
+void ViewList::install() {
+    ViewManager::views = {
+        make<InitView>(),    make<MainView>(),    make<LoadingView>(), make<HeroView>(),   make<GameView>(),
+        make<PlotView>(),    make<DialogueView>(), make<GameOverWin>(), make<PauseWin>(),   make<SettingWin>(),
+        make<StoreWin>(),    make<LevelsWin>(),   make<AboutWin>(),    make<HeroUseItemView>(),
+    };
+}

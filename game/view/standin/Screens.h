@@ -1,0 +1,85 @@
+#pragma once
+// Temporary stand-ins for the screens and windows that the menus and battle changes
+// replace, each doing the least that start-up and the load flows ask of it.
+
+#include "engine/manager/ViewManager.h"
+#include "game/constant/GameConst.h"
+#include "game/constant/ViewConst.h"
+#include "game/control/standin/FightControl.h"
+#include "game/model/FightInfo.h"
+#include "game/view/standin/StandInWindow.h"
+#include "game/view/standin/UILayer.h"
+
+class MainView : public UIView {
+public:
+    MainView() : UIView(ViewConst::VIEW_MAIN) {}
+    void createView() override { FightInfo::gameStatus = GameConst::END; }
+};
+
+class HeroView : public UIView {
+public:
+    HeroView() : UIView(ViewConst::VIEW_HERO) {}
+};
+
+// The battle screen accepts its set-up calls; its HUD answers the refreshes.
+class GameView : public UIView {
+public:
+    GameView() : UIView(ViewConst::VIEW_GAME) {}
+    void createView() override { uiLayer = std::make_shared<UILayer>(); }
+    void clearView() { uiLayer.reset(); }
+    void isShowUiLayer(bool) {}
+    std::shared_ptr<UILayer> uiLayer;
+};
+
+// No scene has a conversation yet: the window closes itself at once.
+class DialogueView : public UIWindow {
+public:
+    DialogueView() : UIWindow(ViewConst::VIEW_DIALOGUE) {}
+    void initInfo() override { close(); }
+};
+
+class GameOverWin : public StandInWindow {
+public:
+    GameOverWin() : StandInWindow(ViewConst::WIN_GAMEOVER) {}
+};
+
+class PauseWin : public StandInWindow {
+public:
+    PauseWin() : StandInWindow(ViewConst::WIN_PAUSE) {}
+    void initInfo() override {
+        FightInfo::gameStatus = GameConst::PAUSE;
+        StandInWindow::initInfo();
+    }
+};
+
+class SettingWin : public StandInWindow {
+public:
+    SettingWin() : StandInWindow(ViewConst::WIN_SETTING) {}
+};
+
+class StoreWin : public StandInWindow {
+public:
+    StoreWin() : StandInWindow(ViewConst::WIN_STORE) {}
+    void initInfo() override {
+        FightInfo::gameStatus = GameConst::PAUSE;
+        StandInWindow::initInfo();
+    }
+    void dispose() override {
+        if (ViewManager::currViewName != ViewConst::VIEW_GAME) FightInfo::gameStatus = GameConst::END;
+    }
+};
+
+class LevelsWin : public StandInWindow {
+public:
+    LevelsWin() : StandInWindow(ViewConst::WIN_LEVELS) {}
+};
+
+class AboutWin : public StandInWindow {
+public:
+    AboutWin() : StandInWindow(ViewConst::WIN_ABOUT) {}
+};
+
+class HeroUseItemView : public StandInWindow {
+public:
+    HeroUseItemView() : StandInWindow(ViewConst::WIN_HERO_USE_ITEM) {}
+};
