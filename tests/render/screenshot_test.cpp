@@ -50,6 +50,13 @@ void buildScene(Stage& stage) {
     faded->setPosition(740, 40);
     faded->setAlpha(0.4);
 
+    // A rotated child of a stretched parent is skewed: drawn as two triangles.
+    auto stretched = stage.addChild(Container::create());
+    stretched->setPosition(900, 80);
+    stretched->setScaleX(2);
+    auto skewed = stretched->addChild(Bitmap::create(pic, true));
+    skewed->setRotation(45);
+
     auto window = stage.addChild(Container::create());
     window->setPosition(40, 240);
     window->setScrollRect(Rect{20, 10, 200, 120});
