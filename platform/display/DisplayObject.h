@@ -78,8 +78,9 @@ public:
     double height() const;
     // Changes the scale so the width (height) in the parent becomes the value; nothing
     // happens to an object that shows nothing. Keeps a mirrored scale mirrored.
-    void setWidth(double w);
-    void setHeight(double h);
+    // Virtual so that a text field can size its box instead of scaling.
+    virtual void setWidth(double w);
+    virtual void setHeight(double h);
 
     // --- tree --------------------------------------------------------------------------
     Container* parent() const { return parent_.lock().get(); }

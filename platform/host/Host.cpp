@@ -231,6 +231,10 @@ void Host::toDesign(int windowX, int windowY, double& x, double& y) const {
 }
 
 void Host::handleSdlEvent(const SDL_Event& event) {
+    if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_RENDER_TARGETS_RESET) {
+        renderer_->onDeviceReset();  // textures are made again from their pixels
+        return;
+    }
     if (services_ && services_->handleEvent(event)) return;
     double x = 0, y = 0;
     switch (event.type) {

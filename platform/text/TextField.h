@@ -54,8 +54,8 @@ public:
     void setWordWrap(bool on);
     // The field's box: the width lines wrap at and align in. 0 or less makes the box
     // fit the widest line again. (Unlike other objects, a text field's width is its
-    // box, not a scale: this hides DisplayObject::setWidth on purpose.)
-    void setWidth(double width);
+    // box, not a scale.)
+    void setWidth(double width) override;
     double fieldWidth() const { return fieldWidth_; }
 
     // An outline in a second colour under the letters: how a label shows a glow.
