@@ -31,7 +31,6 @@ void Quorvane::start() {
         device->setOnKey([this](qv::DeviceKey key) { onKeyDown(key); });
         device->setOnActivate([this] { onActive(); });
         device->setOnDeactivate([this] { onDeactivate(); });
-        device->setOnCloseRequest([] { qv::context().loop->quit(0); });
         device->lockLandscape();
     }
     init();
