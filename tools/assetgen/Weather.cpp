@@ -8,6 +8,7 @@
 #include "Random.h"
 
 #include <cmath>
+#include <vector>
 #include <functional>
 
 namespace qv::assetgen {

@@ -1,0 +1,783 @@
+// Drawing the rigs. Limbs are thick round strokes over a dark outline stroke (a cel
+// look that stays readable when scaled down); bodies take a light-from-above gradient.
+
+#include "Figure.h"
+
+#include "Draw.h"
+
+#include <cmath>
+#include <vector>
+
+namespace qv::assetgen {
+namespace {
+
+constexpr Rgb kOutline = Rgb::hex(0x15100c);
+
+struct P {
+    double x, y;
+};
+P along(P from, double angle, double length) { return {from.x + std::sin(angle) * length, from.y + std::cos(angle) * length}; }
+
+Rgb hurt(const Rgb& c, double flash) { return c.mix(Rgb::hex(0xff6050), flash * 0.5).lighter(flash * 0.35); }
+
+void limb(cairo_t* cr, P a, P b, P c, double width, const Rgb& colour) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, a.x, a.y);
+    cairo_line_to(cr, b.x, b.y);
+    cairo_line_to(cr, c.x, c.y);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    setColour(cr, kOutline);
+    cairo_set_line_width(cr, width + 3);
+    cairo_stroke_preserve(cr);
+    setColour(cr, colour);
+    cairo_set_line_width(cr, width);
+    cairo_stroke_preserve(cr);
+    setColour(cr, colour.lighter(0.3), 0.6);
+    cairo_set_line_width(cr, width * 0.3);
+    cairo_translate(cr, -width * 0.15, -width * 0.15);
+    cairo_stroke(cr);
+    cairo_translate(cr, width * 0.15, width * 0.15);
+}
+
+void blob(cairo_t* cr, double cx, double cy, double rx, double ry, const Rgb& colour) {
+    ellipsePath(cr, cx, cy, rx, ry);
+    strokeKeep(cr, kOutline, 3);
+    fillRadial(cr, cx - rx * 0.3, cy - ry * 0.4, std::max(rx, ry) * 1.4, colour.lighter(0.35), colour.darker(0.35));
+    cairo_new_path(cr);
+}
+
+void eye(cairo_t* cr, double x, double y, double r, const FigureStyle& s) {
+    if (s.glowingEyes) glow(cr, x, y, r * 3, r * 2.4, s.eye, 0.7);
+    ellipsePath(cr, x, y, r, r * 1.1);
+    setColour(cr, s.glowingEyes ? s.eye.lighter(0.4) : s.eye);
+    cairo_fill(cr);
+}
+
+void drawWeapon(cairo_t* cr, const FigureStyle& s, P hand, double angle, double H, double glowAmount) {
+    const P tip = along(hand, angle, 1);
+    (void)tip;
+    cairo_save(cr);
+    cairo_translate(cr, hand.x, hand.y);
+    cairo_rotate(cr, -angle);  // local +y runs along the weapon
+    auto blade = [&](double length, double width, const Rgb& metal) {
+        cairo_move_to(cr, -width / 2, H * 0.03);
+        cairo_line_to(cr, -width / 2, length * 0.85);
+        cairo_line_to(cr, 0, length);
+        cairo_line_to(cr, width / 2, length * 0.85);
+        cairo_line_to(cr, width / 2, H * 0.03);
+        cairo_close_path(cr);
+        strokeKeep(cr, kOutline, 2.2);
+        cairo_pattern_t* p = cairo_pattern_create_linear(-width / 2, 0, width / 2, 0);
+        cairo_pattern_add_color_stop_rgb(p, 0, metal.r * 0.7, metal.g * 0.7, metal.b * 0.7);
+        cairo_pattern_add_color_stop_rgb(p, 0.45, std::min(1.0, metal.r * 1.25), std::min(1.0, metal.g * 1.25), std::min(1.0, metal.b * 1.25));
+        cairo_pattern_add_color_stop_rgb(p, 1, metal.r * 0.85, metal.g * 0.85, metal.b * 0.85);
+        cairo_set_source(cr, p);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
+        // Guard and grip.
+        roundedRect(cr, -width * 1.4, H * 0.015, width * 2.8, H * 0.035, H * 0.01);
+        roundedRect(cr, -width * 0.3, -H * 0.07, width * 0.6, H * 0.09, H * 0.01);
+        strokeKeep(cr, kOutline, 1.6);
+        setColour(cr, s.accent.mix(Rgb::hex(0xc09030), 0.5));
+        cairo_fill(cr);
+    };
+    switch (s.weapon) {
+        case Weapon::None:
+        case Weapon::Claws:
+            break;
+        case Weapon::Sword:
+            blade(H * 0.5, H * 0.065, s.metal);
+            break;
+        case Weapon::GreatSword:
+            blade(H * 0.7, H * 0.1, s.metal);
+            break;
+        case Weapon::Daggers:
+            blade(H * 0.26, H * 0.05, s.metal);
+            break;
+        case Weapon::Staff: {
+            cairo_move_to(cr, 0, -H * 0.3);
+            cairo_line_to(cr, 0, H * 0.5);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            strokeKeep(cr, kOutline, H * 0.05);
+            setColour(cr, Rgb::hex(0x7a4a22));
+            cairo_set_line_width(cr, H * 0.03);
+            cairo_stroke(cr);
+            glow(cr, 0, H * 0.55, H * (0.12 + 0.12 * glowAmount), H * (0.12 + 0.12 * glowAmount), s.accent, 0.7);
+            blob(cr, 0, H * 0.55, H * 0.05, H * 0.05, s.accent);
+            break;
+        }
+        case Weapon::Lance: {
+            cairo_move_to(cr, 0, -H * 0.35);
+            cairo_line_to(cr, 0, H * 0.7);
+            strokeKeep(cr, kOutline, H * 0.05);
+            setColour(cr, s.accent.darker(0.3));
+            cairo_set_line_width(cr, H * 0.03);
+            cairo_stroke(cr);
+            cairo_move_to(cr, -H * 0.04, H * 0.68);
+            cairo_line_to(cr, 0, H * 0.92);
+            cairo_line_to(cr, H * 0.04, H * 0.68);
+            cairo_close_path(cr);
+            strokeKeep(cr, kOutline, 2);
+            fillVertical(cr, H * 0.68, H * 0.92, s.metal.lighter(0.3), s.metal.darker(0.3));
+            cairo_new_path(cr);
+            cairo_move_to(cr, 0, H * 0.62);
+            cairo_line_to(cr, H * 0.08, H * 0.55);
+            cairo_line_to(cr, 0, H * 0.66);
+            setColour(cr, Rgb::hex(0xc02020));
+            cairo_fill(cr);
+            break;
+        }
+        case Weapon::Club: {
+            cairo_move_to(cr, -H * 0.025, -H * 0.04);
+            cairo_line_to(cr, -H * 0.06, H * 0.42);
+            cairo_curve_to(cr, -H * 0.06, H * 0.5, H * 0.06, H * 0.5, H * 0.06, H * 0.42);
+            cairo_line_to(cr, H * 0.025, -H * 0.04);
+            cairo_close_path(cr);
+            strokeKeep(cr, kOutline, 2.2);
+            fillVertical(cr, 0, H * 0.5, Rgb::hex(0xa07040), Rgb::hex(0x5a3a1a));
+            cairo_new_path(cr);
+            for (int k = 0; k < 3; ++k) {  // studs
+                ellipsePath(cr, (k - 1) * H * 0.03, H * (0.3 + 0.05 * k), H * 0.012, H * 0.012);
+                setColour(cr, s.metal);
+                cairo_fill(cr);
+            }
+            break;
+        }
+        case Weapon::Bow: {
+            // Held upright in the front hand: an arc and its string.
+            cairo_rotate(cr, angle);  // keep the bow vertical whatever the arm does
+            cairo_new_path(cr);
+            cairo_arc(cr, -H * 0.12, 0, H * 0.26, -1.1, 1.1);
+            strokeKeep(cr, kOutline, H * 0.045);
+            setColour(cr, Rgb::hex(0x8a5a2a));
+            cairo_set_line_width(cr, H * 0.025);
+            cairo_stroke(cr);
+            const double ex = -H * 0.12 + H * 0.26 * std::cos(1.1), ey = H * 0.26 * std::sin(1.1);
+            cairo_move_to(cr, ex, -ey);
+            cairo_line_to(cr, ex - H * 0.03 * glowAmount * 3, 0);
+            cairo_line_to(cr, ex, ey);
+            setColour(cr, Rgb::hex(0xf0f0e0));
+            cairo_set_line_width(cr, 1.2);
+            cairo_stroke(cr);
+            break;
+        }
+    }
+    cairo_restore(cr);
+}
+
+void drawWings(cairo_t* cr, const FigureStyle& s, P root, double span, double flap, bool feathered) {
+    const Rgb c = feathered ? s.accent : s.primary.darker(0.2);
+    for (int side = 0; side < 2; ++side) {
+        const double lift = flap * 0.6 + (side ? 0.25 : 0);
+        cairo_save(cr);
+        cairo_translate(cr, root.x - side * span * 0.1, root.y);
+        cairo_rotate(cr, -0.4 - lift);
+        cairo_move_to(cr, 0, 0);
+        cairo_curve_to(cr, -span * 0.3, -span * 0.5, -span * 0.8, -span * 0.55, -span, -span * 0.35);
+        if (feathered) {
+            for (int k = 0; k < 4; ++k)
+                cairo_line_to(cr, -span + k * span * 0.22, -span * 0.05 + k * span * 0.06);
+        } else {
+            cairo_curve_to(cr, -span * 0.8, -span * 0.1, -span * 0.65, -span * 0.2, -span * 0.55, 0);
+            cairo_curve_to(cr, -span * 0.4, -span * 0.15, -span * 0.25, -span * 0.05, 0, 0);
+        }
+        cairo_close_path(cr);
+        strokeKeep(cr, kOutline, 2.2);
+        fillVertical(cr, -span * 0.6, 0, c.lighter(0.25), c.darker(side ? 0.45 : 0.2));
+        cairo_new_path(cr);
+        cairo_restore(cr);
+    }
+}
+
+void drawHead(cairo_t* cr, const FigureStyle& s, P c, double r, double tilt, double mouth, double flash) {
+    cairo_save(cr);
+    cairo_translate(cr, c.x, c.y);
+    cairo_rotate(cr, tilt);
+    const Rgb skin = hurt(s.skin, flash);
+    if (s.longHair) {  // hair falling behind the head
+        roundedRect(cr, -r * 1.15, -r * 0.6, r * 1.3, r * 2.2, r * 0.5);
+        strokeKeep(cr, kOutline, 2.5);
+        fillVertical(cr, -r, r * 1.6, s.hair.lighter(0.2), s.hair.darker(0.3));
+        cairo_new_path(cr);
+    }
+    if (s.horns) {
+        for (int side = -1; side <= 1; side += 2) {
+            cairo_move_to(cr, side * r * 0.5 - r * 0.1, -r * 0.7);
+            cairo_curve_to(cr, side * r * 0.9, -r * 1.3, side * r * 0.6 - r * 0.4, -r * 1.7, side * r * 0.3 - r * 0.5, -r * 2.0);
+            cairo_line_to(cr, side * r * 0.2, -r * 0.9);
+            cairo_close_path(cr);
+            strokeKeep(cr, kOutline, 2);
+            fillVertical(cr, -r * 2, 0, Rgb::hex(0xf0e8d0), Rgb::hex(0x8a7a5a));
+            cairo_new_path(cr);
+        }
+    }
+    // Skull or face.
+    ellipsePath(cr, 0, 0, r, r * 1.05);
+    strokeKeep(cr, kOutline, 3);
+    fillRadial(cr, r * 0.2, -r * 0.4, r * 1.6, skin.lighter(0.3), skin.darker(0.3));
+    cairo_new_path(cr);
+    if (s.bandaged) {
+        for (int k = -2; k <= 2; ++k) {
+            cairo_move_to(cr, -r, k * r * 0.35);
+            cairo_line_to(cr, r, k * r * 0.35 + r * 0.15);
+        }
+        setColour(cr, s.secondary, 0.8);
+        cairo_set_line_width(cr, r * 0.12);
+        cairo_stroke(cr);
+    }
+    if (!s.hood && !s.helmet && !s.bony && !s.bandaged) {  // hair cap
+        cairo_new_path(cr);
+        cairo_arc(cr, -r * 0.1, -r * 0.1, r * 1.02, M_PI * 0.95, M_PI * 1.95);
+        cairo_curve_to(cr, r * 0.5, -r * 0.6, -r * 0.2, -r * 0.4, -r * 0.9, r * 0.3);
+        cairo_close_path(cr);
+        strokeKeep(cr, kOutline, 2);
+        fillVertical(cr, -r, r * 0.3, s.hair.lighter(0.25), s.hair.darker(0.2));
+        cairo_new_path(cr);
+    }
+    // Eye on the facing side, a brow line, a mouth.
+    if (s.bony) {
+        ellipsePath(cr, r * 0.45, -r * 0.1, r * 0.26, r * 0.3);
+        setColour(cr, kOutline);
+        cairo_fill(cr);
+        if (s.glowingEyes) eye(cr, r * 0.45, -r * 0.1, r * 0.12, s);
+    } else {
+        eye(cr, r * 0.5, -r * 0.12, r * 0.14, s);
+    }
+    if (mouth > 0.05) {
+        ellipsePath(cr, r * 0.55, r * 0.45, r * 0.22, r * 0.1 + r * 0.2 * mouth);
+        setColour(cr, Rgb::hex(0x3a0a0a));
+        cairo_fill(cr);
+    }
+    if (s.hood) {
+        cairo_new_path(cr);
+        cairo_arc(cr, -r * 0.05, -r * 0.05, r * 1.22, M_PI * 0.78, M_PI * 2.02);
+        cairo_line_to(cr, r * 0.85, -r * 0.2);
+        cairo_curve_to(cr, r * 0.2, -r * 0.6, -r * 0.4, -r * 0.2, -r * 0.7, r * 1.0);
+        cairo_close_path(cr);
+        strokeKeep(cr, kOutline, 2.5);
+        fillVertical(cr, -r * 1.3, r, s.primary.lighter(0.2), s.primary.darker(0.35));
+        cairo_new_path(cr);
+    }
+    if (s.helmet) {
+        cairo_new_path(cr);
+        cairo_arc(cr, 0, 0, r * 1.12, M_PI, 2 * M_PI);
+        cairo_line_to(cr, r * 1.12, r * 0.15);
+        cairo_line_to(cr, r * 0.3, r * 0.15);
+        cairo_line_to(cr, r * 0.3, -r * 0.05);
+        cairo_line_to(cr, -r * 1.12, r * 0.1);
+        cairo_close_path(cr);
+        strokeKeep(cr, kOutline, 2.5);
+        fillVertical(cr, -r * 1.1, r * 0.2, s.metal.lighter(0.35), s.metal.darker(0.35));
+        cairo_new_path(cr);
+    }
+    if (s.hat) {
+        cairo_move_to(cr, -r * 1.5, -r * 0.55);
+        cairo_line_to(cr, r * 1.5, -r * 0.55);
+        cairo_line_to(cr, r * 0.4, -r * 0.9);
+        cairo_curve_to(cr, 0, -r * 1.8, -r * 0.6, -r * 2.2, -r * 1.3, -r * 2.4);
+        cairo_curve_to(cr, -r * 0.8, -r * 1.7, -r * 0.7, -r * 1.2, -r * 0.6, -r * 0.9);
+        cairo_close_path(cr);
+        strokeKeep(cr, kOutline, 2.5);
+        fillVertical(cr, -r * 2.4, -r * 0.5, s.primary.lighter(0.2), s.primary.darker(0.4));
+        cairo_new_path(cr);
+    }
+    if (s.crown) {
+        cairo_move_to(cr, -r * 0.8, -r * 0.8);
+        for (int k = 0; k <= 4; ++k) {
+            cairo_line_to(cr, -r * 0.8 + k * r * 0.4, -r * (k % 2 ? 1.15 : 1.55));
+        }
+        cairo_line_to(cr, r * 0.8, -r * 0.8);
+        cairo_close_path(cr);
+        strokeKeep(cr, kOutline, 2);
+        fillVertical(cr, -r * 1.6, -r * 0.8, Rgb::hex(0xfff0a0), Rgb::hex(0xc08a10));
+        cairo_new_path(cr);
+    }
+    cairo_restore(cr);
+}
+
+void drawHumanoid(cairo_t* cr, const FigureStyle& s, const Pose& p, bool giant) {
+    const double H = 100;
+    const double L = H * (giant ? 0.21 : 0.23);          // leg segment
+    const double T = H * (giant ? 0.33 : 0.3);           // torso
+    const double A = H * (giant ? 0.22 : 0.18);          // arm segment
+    const double R = H * (giant ? 0.09 : 0.105);         // head radius
+    const double bulk = s.bulk * (s.bony ? 0.6 : 1.0);
+    const double lean = p.lean + (giant ? 0.25 : 0);
+    const P hip{p.dx, -2 * L + p.crouch * L * 0.7 + p.bob};
+    const P neck = along(hip, M_PI - lean, T);
+    const P shoulder = along(hip, M_PI - lean, T * 0.86);
+    const P headC = along(neck, M_PI - lean - p.headTilt, R * (giant ? 0.6 : 0.95));
+    auto leg = [&](double thigh, double knee) {
+        const P k = along(hip, thigh, L);
+        return std::pair<P, P>{k, along(k, thigh + knee, L)};
+    };
+    auto arm = [&](double upper, double elbow) {
+        const P e = along(shoulder, upper, A);
+        return std::pair<P, P>{e, along(e, upper + elbow, A)};
+    };
+    const Rgb skin = hurt(s.skin, p.flash), cloth = hurt(s.primary, p.flash), legs = hurt(s.secondary, p.flash);
+    const double limbW = H * 0.075 * bulk, armW = H * 0.065 * bulk;
+
+    if (s.wings) drawWings(cr, s, along(shoulder, M_PI, 2), H * (giant ? 0.7 : 0.55), p.wingFlap, s.accent.r + s.accent.g > 1.2 && !giant);
+    if (s.cape) {
+        const double flow = 0.3 + 0.25 * std::fabs(p.frontThigh - p.backThigh);
+        cairo_move_to(cr, shoulder.x - H * 0.05, shoulder.y);
+        cairo_curve_to(cr, shoulder.x - H * 0.25 * flow - H * 0.05, hip.y, hip.x - H * 0.3 * flow - H * 0.08, hip.y + L,
+                       hip.x - H * 0.25 * flow - H * 0.12, hip.y + L * 1.3);
+        cairo_line_to(cr, hip.x - H * 0.02, hip.y + L * 0.6);
+        cairo_close_path(cr);
+        strokeKeep(cr, kOutline, 2.5);
+        fillVertical(cr, shoulder.y, hip.y + L, hurt(s.accent, p.flash), hurt(s.accent, p.flash).darker(0.5));
+        cairo_new_path(cr);
+    }
+    if (s.tail) {
+        const P base = along(hip, -0.3, H * 0.05);
+        cairo_move_to(cr, base.x, base.y);
+        cairo_curve_to(cr, base.x - H * 0.2, base.y + H * 0.05, base.x - H * 0.3, base.y - H * 0.1 + p.tailSwing * H * 0.1,
+                       base.x - H * 0.35, base.y - H * 0.2 + p.tailSwing * H * 0.1);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        strokeKeep(cr, kOutline, H * 0.05);
+        setColour(cr, skin);
+        cairo_set_line_width(cr, H * 0.03);
+        cairo_stroke(cr);
+    }
+    // Back limbs, darker.
+    const auto [bk, bf] = leg(p.backThigh, p.backKnee);
+    limb(cr, hip, bk, bf, limbW, legs.darker(0.25));
+    const auto [be, bh] = arm(p.backArm, p.backElbow);
+    limb(cr, shoulder, be, bh, armW, (s.bony ? skin : cloth).darker(0.3));
+    if (s.weapon == Weapon::Daggers) drawWeapon(cr, s, bh, p.backArm + p.backElbow + p.weaponAngle, H, p.glow);
+    if (s.shield) {
+        ellipsePath(cr, bh.x + H * 0.02, bh.y, H * 0.1, H * 0.13);
+        strokeKeep(cr, kOutline, 2.5);
+        fillRadial(cr, bh.x, bh.y - H * 0.04, H * 0.15, s.metal.lighter(0.2), s.primary.darker(0.3));
+        cairo_new_path(cr);
+    }
+    // Torso (with a robe reaching down over the legs).
+    if (s.robe) {
+        cairo_move_to(cr, shoulder.x - H * 0.09 * bulk, shoulder.y);
+        cairo_line_to(cr, shoulder.x + H * 0.09 * bulk, shoulder.y);
+        cairo_line_to(cr, hip.x + H * 0.18, -H * 0.04 + p.bob * 0.3);
+        cairo_line_to(cr, hip.x - H * 0.18, -H * 0.04 + p.bob * 0.3);
+        cairo_close_path(cr);
+        strokeKeep(cr, kOutline, 3);
+        fillVertical(cr, shoulder.y, 0, cloth.lighter(0.15), cloth.darker(0.35));
+        cairo_new_path(cr);
+        cairo_move_to(cr, hip.x - H * 0.18, -H * 0.06 + p.bob * 0.3);
+        cairo_line_to(cr, hip.x + H * 0.18, -H * 0.06 + p.bob * 0.3);
+        setColour(cr, hurt(s.secondary, p.flash));
+        cairo_set_line_width(cr, H * 0.03);
+        cairo_stroke(cr);
+    }
+    {
+        const double hw = H * 0.085 * bulk, sw = H * 0.11 * bulk;
+        const double ca = std::cos(lean), sa = std::sin(lean);
+        cairo_move_to(cr, hip.x - hw * ca, hip.y - hw * sa);
+        cairo_line_to(cr, hip.x + hw * ca, hip.y + hw * sa);
+        cairo_line_to(cr, neck.x + sw * ca, neck.y + sw * sa);
+        cairo_line_to(cr, neck.x - sw * ca, neck.y - sw * sa);
+        cairo_close_path(cr);
+        strokeKeep(cr, kOutline, 3);
+        fillVertical(cr, neck.y, hip.y, (s.bony ? skin : cloth).lighter(0.25), (s.bony ? skin : cloth).darker(0.3));
+        cairo_new_path(cr);
+        if (s.bony) {  // ribs
+            for (int k = 1; k < 4; ++k) {
+                const P rp = along(hip, M_PI - lean, T * k / 4.5);
+                cairo_move_to(cr, rp.x - hw, rp.y);
+                cairo_line_to(cr, rp.x + hw, rp.y);
+            }
+            setColour(cr, kOutline, 0.7);
+            cairo_set_line_width(cr, 1.5);
+            cairo_stroke(cr);
+        } else {  // belt
+            cairo_move_to(cr, hip.x - hw * ca, hip.y - hw * sa - 2);
+            cairo_line_to(cr, hip.x + hw * ca, hip.y + hw * sa - 2);
+            setColour(cr, hurt(s.secondary, p.flash).darker(0.3));
+            cairo_set_line_width(cr, H * 0.03);
+            cairo_stroke(cr);
+        }
+    }
+    // Front leg, head, front arm and the weapon in front of everything.
+    const auto [fk, ff] = leg(p.frontThigh, p.frontKnee);
+    if (!s.robe) limb(cr, hip, fk, ff, limbW, legs);
+    else limb(cr, fk, ff, ff, limbW * 0.8, legs);
+    drawHead(cr, s, headC, R, -p.headTilt, p.mouth, p.flash);
+    if (p.trailFrom != p.trailTo && s.weapon != Weapon::Bow) {
+        // Weapon trail: a crescent swept about the shoulder, bright at its leading edge.
+        const double reach = A * 1.8 + (s.weapon == Weapon::GreatSword ? H * 0.6 : s.weapon == Weapon::Daggers ? H * 0.25
+                                                                                                           : H * 0.45);
+        const double a0 = std::min(p.trailFrom, p.trailTo), a1 = std::max(p.trailFrom, p.trailTo);
+        cairo_new_path(cr);
+        for (int k = 0; k <= 16; ++k) {
+            const P q = along(shoulder, a0 + (a1 - a0) * k / 16.0, reach);
+            if (k == 0) cairo_move_to(cr, q.x, q.y);
+            else cairo_line_to(cr, q.x, q.y);
+        }
+        for (int k = 16; k >= 0; --k) {
+            const double t = k / 16.0;
+            const P q = along(shoulder, a0 + (a1 - a0) * t, reach * (0.55 + 0.35 * (1 - std::fabs(t * 2 - 1)) * 0.3));
+            cairo_line_to(cr, q.x, q.y);
+        }
+        cairo_close_path(cr);
+        const P lead = along(shoulder, p.trailTo, reach);
+        const P tail = along(shoulder, p.trailFrom, reach);
+        cairo_pattern_t* g = cairo_pattern_create_linear(tail.x, tail.y, lead.x, lead.y);
+        const Rgb hi = s.accent.lighter(0.6);
+        cairo_pattern_add_color_stop_rgba(g, 0, hi.r, hi.g, hi.b, 0.1);
+        cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0.9);
+        cairo_set_source(cr, g);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+    }
+    const auto [fe, fh] = arm(p.frontArm, p.frontElbow);
+    const double forearm = p.frontArm + p.frontElbow;
+    if (s.weapon == Weapon::Bow) drawWeapon(cr, s, fh, forearm + p.weaponAngle, H, p.glow);
+    limb(cr, shoulder, fe, fh, armW, s.bony ? skin : cloth);
+    ellipsePath(cr, fh.x, fh.y, armW * 0.55, armW * 0.55);
+    setColour(cr, skin);
+    cairo_fill(cr);
+    if (s.weapon == Weapon::Claws) {
+        for (int k = -1; k <= 1; ++k) {
+            const P c0 = along(fh, forearm + k * 0.35, armW * 0.4);
+            const P c1 = along(fh, forearm + k * 0.35, armW * 1.3);
+            cairo_move_to(cr, c0.x, c0.y);
+            cairo_line_to(cr, c1.x, c1.y);
+        }
+        setColour(cr, Rgb::hex(0xf0ece0));
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    } else if (s.weapon != Weapon::Bow) {
+        drawWeapon(cr, s, fh, forearm + p.weaponAngle, H, p.glow);
+    }
+    if (p.glow > 0.01) glow(cr, fh.x, fh.y, H * 0.22 * p.glow, H * 0.22 * p.glow, s.accent, 0.75);
+}
+
+void drawQuadruped(cairo_t* cr, const FigureStyle& s, const Pose& p, bool dragon) {
+    const double H = dragon ? 100 : 60;
+    const Rgb body = hurt(s.primary, p.flash), belly = hurt(s.secondary, p.flash);
+    const double bodyY = -H * 0.62 + p.bob + p.crouch * H * 0.15;
+    const double len = H * (dragon ? 0.75 : 0.85);
+    const P hipB{p.dx - len * 0.45, bodyY}, hipF{p.dx + len * 0.4, bodyY - H * 0.02};
+    const double seg = H * 0.33;
+    if (dragon) drawWings(cr, s, {p.dx - len * 0.05, bodyY - H * 0.15}, H * 0.9, p.wingFlap, false);
+    // Tail.
+    cairo_move_to(cr, hipB.x, hipB.y - H * 0.05);
+    cairo_curve_to(cr, hipB.x - H * 0.4, hipB.y - H * 0.05 + p.tailSwing * H * 0.2, hipB.x - H * 0.6,
+                   hipB.y - H * (dragon ? -0.2 : 0.3), hipB.x - H * (dragon ? 0.9 : 0.7), hipB.y - H * (dragon ? -0.3 : 0.35));
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    strokeKeep(cr, kOutline, H * 0.13);
+    setColour(cr, body);
+    cairo_set_line_width(cr, H * 0.1);
+    cairo_stroke(cr);
+    auto leg = [&](P hipPoint, double a, double knee, const Rgb& c) {
+        const P k = along(hipPoint, a, seg);
+        const P f = along(k, a + knee, seg);
+        limb(cr, hipPoint, k, f, H * 0.1, c);
+    };
+    leg(hipB, p.backThigh, p.backKnee - 0.3, body.darker(0.3));
+    leg(hipF, p.frontThigh, p.frontKnee + 0.2, body.darker(0.3));
+    // Body.
+    ellipsePath(cr, p.dx, bodyY, len * 0.62, H * 0.24);
+    strokeKeep(cr, kOutline, 3);
+    fillVertical(cr, bodyY - H * 0.24, bodyY + H * 0.24, body.lighter(0.25), belly);
+    cairo_new_path(cr);
+    if (s.accent.r > 0.9 && !dragon) {  // lava cracks along a hound's back
+        for (int k = 0; k < 4; ++k) {
+            cairo_move_to(cr, p.dx - len * 0.4 + k * len * 0.22, bodyY - H * 0.12);
+            cairo_line_to(cr, p.dx - len * 0.32 + k * len * 0.22, bodyY + H * 0.02);
+        }
+        setColour(cr, s.accent);
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
+    }
+    leg(hipB, p.frontThigh * 0.8, p.frontKnee - 0.3, body);
+    leg(hipF, p.backThigh * 0.8, p.backKnee + 0.2, body);
+    // Neck and head with snout, ears and jaw.
+    const P neckBase{p.dx + len * 0.5, bodyY - H * 0.1};
+    const P headC{neckBase.x + H * (dragon ? 0.35 : 0.22), neckBase.y - H * (dragon ? 0.45 : 0.18) + p.headTilt * H * 0.2};
+    limb(cr, neckBase, {(neckBase.x + headC.x) / 2, (neckBase.y + headC.y) / 2 + H * 0.03}, headC, H * 0.18, body);
+    cairo_save(cr);
+    cairo_translate(cr, headC.x, headC.y);
+    cairo_rotate(cr, p.headTilt * 0.5);
+    const double hr = H * 0.14;
+    // Ears or horns.
+    cairo_move_to(cr, -hr * 0.6, -hr * 0.5);
+    cairo_line_to(cr, -hr * 0.9, -hr * 1.8);
+    cairo_line_to(cr, hr * 0.1, -hr * 0.8);
+    cairo_close_path(cr);
+    strokeKeep(cr, kOutline, 2);
+    setColour(cr, dragon ? Rgb::hex(0xf0e0c0) : body.darker(0.2));
+    cairo_fill(cr);
+    // Lower jaw opens with the mouth.
+    cairo_save(cr);
+    cairo_rotate(cr, p.mouth * 0.6);
+    cairo_move_to(cr, 0, hr * 0.2);
+    cairo_line_to(cr, hr * 2.0, hr * 0.35);
+    cairo_line_to(cr, hr * 1.8, hr * 0.7);
+    cairo_line_to(cr, 0, hr * 0.7);
+    cairo_close_path(cr);
+    strokeKeep(cr, kOutline, 2);
+    setColour(cr, belly);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    // Skull and snout.
+    cairo_move_to(cr, -hr, 0);
+    cairo_curve_to(cr, -hr, -hr * 1.2, hr * 0.8, -hr * 1.1, hr * 1.2, -hr * 0.4);
+    cairo_line_to(cr, hr * 2.3, -hr * 0.1);
+    cairo_line_to(cr, hr * 2.2, hr * 0.35);
+    cairo_line_to(cr, 0, hr * 0.5);
+    cairo_close_path(cr);
+    strokeKeep(cr, kOutline, 2.5);
+    fillVertical(cr, -hr, hr * 0.5, body.lighter(0.3), body.darker(0.2));
+    cairo_new_path(cr);
+    if (p.mouth > 0.3) {  // teeth
+        for (int k = 0; k < 4; ++k) {
+            cairo_move_to(cr, hr * (0.8 + k * 0.35), hr * 0.35);
+            cairo_line_to(cr, hr * (0.95 + k * 0.35), hr * 0.65);
+            cairo_line_to(cr, hr * (1.1 + k * 0.35), hr * 0.35);
+        }
+        setColour(cr, Rgb::hex(0xffffff));
+        cairo_fill(cr);
+    }
+    eye(cr, hr * 0.5, -hr * 0.45, hr * 0.18, s);
+    cairo_restore(cr);
+    if (dragon && p.glow > 0.01) glow(cr, headC.x + hr * 2.2, headC.y, H * 0.3 * p.glow, H * 0.2 * p.glow, s.accent, 0.8);
+}
+
+void drawBlob(cairo_t* cr, const FigureStyle& s, const Pose& p) {
+    const double H = 60;
+    const double sq = p.squash;
+    const Rgb c = hurt(s.primary, p.flash);
+    const double w = H * 0.62 / std::sqrt(sq), h = H * 0.75 * sq;
+    cairo_move_to(cr, p.dx - w, 0);
+    cairo_curve_to(cr, p.dx - w * 1.05, -h * 0.6, p.dx - w * 0.4, -h * 1.05, p.dx + w * 0.1, -h);
+    cairo_curve_to(cr, p.dx + w * 0.8, -h * 0.95, p.dx + w * 1.1, -h * 0.4, p.dx + w, 0);
+    cairo_close_path(cr);
+    strokeKeep(cr, kOutline, 3);
+    fillRadial(cr, p.dx - w * 0.3, -h * 0.7, w * 1.6, c.lighter(0.45), c.darker(0.3), 0.95, 0.95);
+    cairo_new_path(cr);
+    ellipsePath(cr, p.dx - w * 0.35, -h * 0.72, w * 0.22, h * 0.12);
+    setColour(cr, Rgb::hex(0xffffff), 0.7);
+    cairo_fill(cr);
+    eye(cr, p.dx + w * 0.25, -h * 0.55, H * 0.05, s);
+    eye(cr, p.dx + w * 0.6, -h * 0.52, H * 0.045, s);
+    if (p.mouth > 0.05) {
+        ellipsePath(cr, p.dx + w * 0.5, -h * 0.3, w * 0.25, h * 0.08 + h * 0.12 * p.mouth);
+        setColour(cr, Rgb::hex(0x1a3a10));
+        cairo_fill(cr);
+    }
+}
+
+void drawBat(cairo_t* cr, const FigureStyle& s, const Pose& p) {
+    const double H = 70;
+    const P body{p.dx, -H * 0.75 + p.bob - p.lying * 0 };
+    const Rgb c = hurt(s.primary, p.flash);
+    for (int side = 0; side < 2; ++side) {
+        const double flap = p.wingFlap * (side ? 0.8 : 1);
+        cairo_save(cr);
+        cairo_translate(cr, body.x, body.y);
+        if (side) cairo_scale(cr, -0.8, 1);
+        cairo_move_to(cr, 0, 0);
+        cairo_line_to(cr, H * 0.55, -H * 0.35 * flap - H * 0.05);
+        cairo_line_to(cr, H * 0.75, H * 0.05 - H * 0.3 * flap);
+        cairo_line_to(cr, H * 0.55, H * 0.05 - H * 0.1 * flap);
+        cairo_line_to(cr, H * 0.45, H * 0.2 - H * 0.1 * flap);
+        cairo_line_to(cr, H * 0.3, H * 0.1);
+        cairo_line_to(cr, H * 0.15, H * 0.2);
+        cairo_close_path(cr);
+        strokeKeep(cr, kOutline, 2.2);
+        fillVertical(cr, -H * 0.4, H * 0.2, c.lighter(0.15), c.darker(0.4 + side * 0.2));
+        cairo_new_path(cr);
+        cairo_restore(cr);
+    }
+    blob(cr, body.x, body.y, H * 0.16, H * 0.2, c);
+    // Ears, eyes, fangs.
+    for (int k = 0; k < 2; ++k) {
+        cairo_move_to(cr, body.x - H * 0.08 + k * H * 0.12, body.y - H * 0.14);
+        cairo_line_to(cr, body.x - H * 0.05 + k * H * 0.14, body.y - H * 0.32);
+        cairo_line_to(cr, body.x + k * H * 0.12, body.y - H * 0.16);
+        cairo_close_path(cr);
+    }
+    strokeKeep(cr, kOutline, 2);
+    setColour(cr, c);
+    cairo_fill(cr);
+    eye(cr, body.x + H * 0.07, body.y - H * 0.05, H * 0.035, s);
+    cairo_move_to(cr, body.x + H * 0.08, body.y + H * 0.06);
+    cairo_line_to(cr, body.x + H * 0.1, body.y + H * 0.12 + p.mouth * H * 0.04);
+    cairo_line_to(cr, body.x + H * 0.12, body.y + H * 0.06);
+    setColour(cr, Rgb::hex(0xffffff));
+    cairo_fill(cr);
+}
+
+void drawArthropod(cairo_t* cr, const FigureStyle& s, const Pose& p) {
+    const double H = 60;
+    const Rgb c = hurt(s.primary, p.flash);
+    const bool spider = !s.tail;
+    const P body{p.dx, -H * 0.4 + p.bob};
+    // Legs, four a side, in two phases.
+    for (int side = 0; side < 2; ++side) {
+        for (int k = 0; k < 4; ++k) {
+            const double phase = ((k + side) % 2 ? p.frontThigh : p.backThigh) * 0.8;
+            const P root{body.x - H * 0.3 + k * H * 0.2, body.y};
+            const P knee{root.x + (k - 1.5) * H * 0.15 + phase * H * 0.3, root.y - H * (spider ? 0.35 : 0.15)};
+            const P foot{root.x + (k - 1.5) * H * 0.3 + phase * H * 0.4, 0};
+            limb(cr, root, knee, foot, H * 0.05, side ? c : c.darker(0.35));
+        }
+        if (side == 0 && !spider) {  // tail arching over the back with its sting
+            cairo_move_to(cr, body.x - H * 0.45, body.y);
+            cairo_curve_to(cr, body.x - H * 1.0, body.y - H * 0.4, body.x - H * 0.7, body.y - H * 1.2 + p.tailSwing * H * 0.3,
+                           body.x - H * 0.05 + p.tailSwing * H * 0.4, body.y - H * 1.1 + p.tailSwing * H * 0.3);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            strokeKeep(cr, kOutline, H * 0.16);
+            setColour(cr, c);
+            cairo_set_line_width(cr, H * 0.12);
+            cairo_stroke(cr);
+            glow(cr, body.x - H * 0.05 + p.tailSwing * H * 0.4, body.y - H * 1.1 + p.tailSwing * H * 0.3, H * 0.12,
+                 H * 0.12, s.accent, 0.8);
+        }
+    }
+    if (spider) blob(cr, body.x - H * 0.45, body.y - H * 0.15, H * 0.42, H * 0.34, c);  // abdomen
+    blob(cr, body.x, body.y, H * 0.36, H * 0.2, c.lighter(0.05));
+    if (spider) {  // red hourglass mark
+        cairo_move_to(cr, body.x - H * 0.55, body.y - H * 0.3);
+        cairo_line_to(cr, body.x - H * 0.35, body.y - H * 0.3);
+        cairo_line_to(cr, body.x - H * 0.55, body.y - H * 0.02);
+        cairo_line_to(cr, body.x - H * 0.35, body.y - H * 0.02);
+        cairo_close_path(cr);
+        setColour(cr, s.accent);
+        cairo_fill(cr);
+        for (int k = 0; k < 3; ++k) eye(cr, body.x + H * 0.28, body.y - H * 0.08 + k * H * 0.06, H * 0.03, s);
+    } else {
+        // Pincers reaching forward.
+        for (int k = 0; k < 2; ++k) {
+            const P a{body.x + H * 0.3, body.y - k * H * 0.05};
+            const P b{a.x + H * 0.3 + p.frontArm * H * 0.1, a.y - H * 0.12};
+            limb(cr, a, b, {b.x + H * 0.12, b.y + H * 0.05}, H * 0.08, c);
+            ellipsePath(cr, b.x + H * 0.15, b.y, H * 0.1, H * 0.06 + p.mouth * H * 0.03);
+            strokeKeep(cr, kOutline, 2);
+            setColour(cr, c.lighter(0.1));
+            cairo_fill(cr);
+        }
+        eye(cr, body.x + H * 0.25, body.y - H * 0.1, H * 0.03, s);
+    }
+}
+
+void drawSerpent(cairo_t* cr, const FigureStyle& s, const Pose& p, bool tentacles) {
+    const double H = 100;
+    const Rgb c = hurt(s.primary, p.flash), belly = hurt(s.secondary, p.flash);
+    if (tentacles) {
+        // A mass of arms writhing around a great eye.
+        for (int k = 0; k < 7; ++k) {
+            const double base = -H * 0.35 + k * H * 0.12;
+            const double sway = std::sin(k * 1.7 + p.tailSwing * 2.5) * H * 0.15;
+            cairo_move_to(cr, p.dx + base * 0.6, -H * 0.25);
+            cairo_curve_to(cr, p.dx + base, -H * 0.1, p.dx + base * 1.4 + sway, -H * 0.05, p.dx + base * 1.7 + sway * 1.5, 0);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            strokeKeep(cr, kOutline, H * 0.1);
+            setColour(cr, k % 2 ? c : c.darker(0.25));
+            cairo_set_line_width(cr, H * 0.075);
+            cairo_stroke(cr);
+        }
+        for (int k = 0; k < 2; ++k) {  // two lashing arms up high, used for strikes
+            const double reach = k ? p.frontArm : p.backArm;
+            cairo_move_to(cr, p.dx + (k ? H * 0.2 : -H * 0.2), -H * 0.55);
+            cairo_curve_to(cr, p.dx + (k ? H * 0.45 : -H * 0.5), -H * 0.9, p.dx + H * 0.3 * reach + (k ? H * 0.5 : -H * 0.3),
+                           -H * 0.8, p.dx + H * 0.5 * reach + (k ? H * 0.6 : -H * 0.2), -H * 0.55 + reach * H * 0.1);
+            strokeKeep(cr, kOutline, H * 0.09);
+            setColour(cr, c.lighter(0.1));
+            cairo_set_line_width(cr, H * 0.065);
+            cairo_stroke(cr);
+        }
+        blob(cr, p.dx, -H * 0.5 + p.bob, H * 0.38, H * 0.32, c);
+        ellipsePath(cr, p.dx + H * 0.08, -H * 0.52 + p.bob, H * 0.16, H * 0.13);
+        setColour(cr, Rgb::hex(0xfff8e0));
+        cairo_fill(cr);
+        eye(cr, p.dx + H * 0.12, -H * 0.52 + p.bob, H * 0.07, s);
+        if (p.glow > 0.01) glow(cr, p.dx, -H * 0.5, H * 0.6 * p.glow, H * 0.5 * p.glow, s.accent, 0.6);
+        return;
+    }
+    // Sand wyrm: coils on the ground rising to a reared head.
+    const double rise = 0.8 + 0.2 * p.squash + p.crouch * -0.3;
+    std::vector<P> spine;
+    for (int k = 0; k <= 12; ++k) {
+        const double t = k / 12.0;
+        const double x = p.dx - H * 0.7 + t * H * 0.9 + std::sin(t * 6 + p.tailSwing * 2) * H * 0.05;
+        const double y = t < 0.5 ? -H * 0.08 : -H * 0.08 - (t - 0.5) * 2 * H * 0.8 * rise;
+        spine.push_back({x, y});
+    }
+    cairo_move_to(cr, spine[0].x, spine[0].y);
+    for (const auto& q : spine) cairo_line_to(cr, q.x, q.y);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    strokeKeep(cr, kOutline, H * 0.24);
+    setColour(cr, c);
+    cairo_set_line_width(cr, H * 0.2);
+    cairo_stroke_preserve(cr);
+    setColour(cr, belly, 0.8);
+    cairo_set_line_width(cr, H * 0.07);
+    cairo_translate(cr, H * 0.04, 0);
+    cairo_stroke(cr);
+    cairo_translate(cr, -H * 0.04, 0);
+    const P head = spine.back();
+    cairo_save(cr);
+    cairo_translate(cr, head.x + H * 0.05, head.y);
+    cairo_rotate(cr, 0.2 + p.headTilt * 0.4);
+    cairo_move_to(cr, -H * 0.1, -H * 0.1);
+    cairo_line_to(cr, H * 0.25, -H * 0.05);
+    cairo_line_to(cr, H * 0.28, H * 0.03 + p.mouth * H * 0.08);
+    cairo_line_to(cr, -H * 0.1, H * 0.1);
+    cairo_close_path(cr);
+    strokeKeep(cr, kOutline, 3);
+    fillVertical(cr, -H * 0.1, H * 0.1, c.lighter(0.3), c.darker(0.2));
+    cairo_new_path(cr);
+    if (p.mouth > 0.2) {
+        cairo_move_to(cr, 0, H * 0.02);
+        cairo_line_to(cr, H * 0.27, H * 0.01);
+        cairo_line_to(cr, H * 0.27, H * 0.03 + p.mouth * H * 0.08);
+        cairo_close_path(cr);
+        setColour(cr, Rgb::hex(0x5a0a0a));
+        cairo_fill(cr);
+    }
+    eye(cr, H * 0.06, -H * 0.05, H * 0.025, s);
+    cairo_restore(cr);
+}
+
+void drawToad(cairo_t* cr, const FigureStyle& s, const Pose& p) {
+    const double H = 40;
+    const Rgb c = s.primary;
+    blob(cr, p.dx, -H * 0.35 * p.squash, H * 0.55, H * 0.35 * p.squash, c);
+    ellipsePath(cr, p.dx + H * 0.1, -H * 0.15 * p.squash, H * 0.35, H * 0.15);
+    setColour(cr, s.secondary);
+    cairo_fill(cr);
+    for (int k = 0; k < 2; ++k) {
+        blob(cr, p.dx + H * (0.15 + k * 0.28), -H * 0.7 * p.squash, H * 0.12, H * 0.12, c);
+        eye(cr, p.dx + H * (0.18 + k * 0.28), -H * 0.72 * p.squash, H * 0.05, s);
+    }
+    limb(cr, {p.dx - H * 0.35, -H * 0.2}, {p.dx - H * 0.55, -H * 0.05}, {p.dx - H * 0.35, 0}, H * 0.16, c.darker(0.2));
+}
+
+}  // namespace
+
+void drawFigure(cairo_t* cr, const FigureStyle& s, const Pose& pose) {
+    cairo_save(cr);
+    // Knocked down: the whole body turns backwards about the feet.
+    if (pose.lying > 0) cairo_rotate(cr, -pose.lying * 1.2);
+    const double scale = s.rig == Rig::Humanoid ? s.height / 100.0 : 1.0;
+    cairo_scale(cr, scale, scale);
+    switch (s.rig) {
+        case Rig::Humanoid: drawHumanoid(cr, s, pose, false); break;
+        case Rig::Giant: drawHumanoid(cr, s, pose, true); break;
+        case Rig::Quadruped: drawQuadruped(cr, s, pose, false); break;
+        case Rig::Dragon: drawQuadruped(cr, s, pose, true); break;
+        case Rig::Blob: drawBlob(cr, s, pose); break;
+        case Rig::Bat: drawBat(cr, s, pose); break;
+        case Rig::Arthropod: drawArthropod(cr, s, pose); break;
+        case Rig::Serpent: drawSerpent(cr, s, pose, false); break;
+        case Rig::Tentacles: drawSerpent(cr, s, pose, true); break;
+        case Rig::Toad: drawToad(cr, s, pose); break;
+    }
+    cairo_restore(cr);
+}
+
+}  // namespace qv::assetgen
