@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/display/Stage.h"
-#include "platform/host/DemoScene.h"
+#include "Quorvane.h"
 #include "platform/host/Host.h"
 #include "platform/host/Options.h"
 
@@ -27,6 +26,9 @@ int main(int argc, char** argv) {
 
     qv::Host host(parsed.options);
     if (const int code = host.start(); code != 0) return code;
-    host.stage().addChild(qv::makeDemoScene());
+    // The application object joins the stage and runs the start-up sequence; it lives
+    // as long as the loop runs.
+    auto app = std::make_shared<Quorvane>();
+    app->start();
     return host.run();
 }
