@@ -1,0 +1,41 @@
+#pragma once
+// A container that loads one picture file and shows it as its child, then tells its
+// listeners with "LOAD_COMPLETE" carrying the picture. A file that cannot be read leaves
+// a diagnostic (from the asset loader) and no notice.
+//
+// A load in progress keeps its loader alive until it completes or is cleared, so an
+// owner that only waits for the notice need not hold the loader itself.
+
+#include "platform/assets/AssetLoader.h"
+#include "platform/display/Container.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class ResImgVO;
+
+class ImgLoader : public qv::Container {
+public:
+    ImgLoader();
+    static std::shared_ptr<ImgLoader> create() { return std::make_shared<ImgLoader>(); }
+
+    // The file being loaded, or the one loaded and shown; unloading it takes its picture away.
+    struct Handle {
+        qv::LoadId load = 0;                    // while the file is being read
+        std::shared_ptr<qv::DisplayObject> picture;  // once it was read
+    };
+
+    // Starts reading the file; an owner loading a second file into the same loader clears it first.
+    void loadUrl(const std::string& path);
+    // Unloads the file in hand, if any (its picture goes with it), and drops the handle.
+    void clear();
+
+    std::optional<Handle> loader;
+    std::string fileUrl;
+    // Carried for the owner; never read here.
+    std::shared_ptr<ResImgVO> resImgVO;
+
+private:
+    void onLoaded(qv::LoadId id, qv::PictureResult result);
+};
