@@ -301,7 +301,7 @@ void drawHumanoid(cairo_t* cr, const FigureStyle& s, const Pose& p, bool giant) 
     const double L = H * (giant ? 0.21 : 0.23);          // leg segment
     const double T = H * (giant ? 0.33 : 0.3);           // torso
     const double A = H * (giant ? 0.22 : 0.18);          // arm segment
-    const double R = H * (giant ? 0.09 : 0.105);         // head radius
+    const double R = H * (giant ? 0.1 : 0.125);         // head radius
     const double bulk = s.bulk * (s.bony ? 0.6 : 1.0);
     const double lean = p.lean + (giant ? 0.25 : 0);
     const P hip{p.dx, -2 * L + p.crouch * L * 0.7 + p.bob};
@@ -317,7 +317,7 @@ void drawHumanoid(cairo_t* cr, const FigureStyle& s, const Pose& p, bool giant) 
         return std::pair<P, P>{e, along(e, upper + elbow, A)};
     };
     const Rgb skin = hurt(s.skin, p.flash), cloth = hurt(s.primary, p.flash), legs = hurt(s.secondary, p.flash);
-    const double limbW = H * 0.075 * bulk, armW = H * 0.065 * bulk;
+    const double limbW = H * 0.095 * bulk, armW = H * 0.08 * bulk;
 
     if (s.wings) drawWings(cr, s, along(shoulder, M_PI, 2), H * (giant ? 0.7 : 0.55), p.wingFlap, s.accent.r + s.accent.g > 1.2 && !giant);
     if (s.cape) {
@@ -371,7 +371,7 @@ void drawHumanoid(cairo_t* cr, const FigureStyle& s, const Pose& p, bool giant) 
         cairo_stroke(cr);
     }
     {
-        const double hw = H * 0.085 * bulk, sw = H * 0.11 * bulk;
+        const double hw = H * 0.11 * bulk, sw = H * 0.14 * bulk;
         const double ca = std::cos(lean), sa = std::sin(lean);
         cairo_move_to(cr, hip.x - hw * ca, hip.y - hw * sa);
         cairo_line_to(cr, hip.x + hw * ca, hip.y + hw * sa);

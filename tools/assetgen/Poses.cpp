@@ -215,7 +215,7 @@ Pose poseFor(const FigureStyle& s, Action action, double t, bool last, int combo
 
 void rigBox(const FigureStyle& s, double& w, double& h) {
     switch (s.rig) {
-        case Rig::Humanoid: w = 150 * s.height / 100; h = 125 * s.height / 100; return;
+        case Rig::Humanoid: w = 170 * s.height / 100; h = 122 * s.height / 100; return;
         case Rig::Giant: w = 160; h = 125; return;
         case Rig::Quadruped: w = 130; h = 70; return;
         case Rig::Blob: w = 90; h = 62; return;
