@@ -36,6 +36,7 @@ void ImgLoader::onLoaded(qv::LoadId id, qv::PictureResult result) {
     loader->load = 0;
     if (!result.ok()) {
         loader.reset();  // the asset loader has written the diagnostic
+        if (onFailed) onFailed(result.error);
         return;
     }
     auto picture = qv::Bitmap::create(qv::BitmapData::create(std::move(result.picture)));

@@ -9,6 +9,7 @@
 #include "platform/assets/AssetLoader.h"
 #include "platform/display/Container.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,6 +36,9 @@ public:
     std::string fileUrl;
     // Carried for the owner; never read here.
     std::shared_ptr<ResImgVO> resImgVO;
+    // Told when the file cannot be read; a plain call, so no listener ever gets a failure
+    // notice. The scene preload uses it to go on past a missing picture.
+    std::function<void(const std::string& error)> onFailed;
 
 private:
     void onLoaded(qv::LoadId id, qv::PictureResult result);
