@@ -217,13 +217,13 @@ void rigBox(const FigureStyle& s, double& w, double& h) {
     switch (s.rig) {
         case Rig::Humanoid: w = 170 * s.height / 100; h = 122 * s.height / 100; return;
         case Rig::Giant: w = 160; h = 125; return;
-        case Rig::Quadruped: w = 130; h = 70; return;
+        case Rig::Quadruped: w = 140; h = 70; return;
         case Rig::Blob: w = 90; h = 62; return;
         case Rig::Bat: w = 120; h = 85; return;
         case Rig::Arthropod: w = 150; h = 95; return;
         case Rig::Serpent: w = 150; h = 120; return;
         case Rig::Tentacles: w = 180; h = 135; return;
-        case Rig::Dragon: w = 190; h = 150; return;
+        case Rig::Dragon: w = 250; h = 135; return;
         case Rig::Toad: w = 60; h = 45; return;
     }
     w = h = 100;
