@@ -14,7 +14,7 @@
 #include "game/control/standin/BuffFactory.h"
 #include "game/model/FightInfo.h"
 #include "game/model/GameInfo.h"
-#include "game/model/standin/UserInfo.h"
+#include "game/model/UserInfo.h"
 #include "game/view/ViewList.h"
 #include "platform/core/Context.h"
 #include "platform/device/Device.h"

@@ -3,11 +3,20 @@
 #include "game/constant/GameConst.h"
 #include "game/constant/ViewConst.h"
 #include "game/model/FightInfo.h"
-#include "game/model/standin/PlotInfo.h"
+#include "game/model/PlotInfo.h"
 #include "game/view/ViewList.h"
 #include "platform/text/TextField.h"
 
 namespace {
+
+PlotInfo::StoryList storyOf(std::initializer_list<const char*> lines) {
+    PlotInfo::StoryList story;
+    for (const char* line : lines) {
+        story.push_back(std::make_shared<StoryVO>());
+        story.back()->setContent(line);
+    }
+    return story;
+}
 
 class StandInScreensTest : public RuntimeFixture {
 protected:
@@ -23,7 +32,7 @@ protected:
 };
 
 TEST_F(StandInScreensTest, StoryShowsItsLinesOneAfterAnotherThenLoadsTheBattle) {
-    PlotInfo::openingStory = {"first", "second"};
+    PlotInfo::openingStory = storyOf({"first", "second"});
     ViewManager::enterView(ViewConst::VIEW_PLOT);
     auto plot = ViewManager::getView(ViewConst::VIEW_PLOT);
     auto shownLine = [&]() -> std::string {
@@ -43,7 +52,7 @@ TEST_F(StandInScreensTest, StoryShowsItsLinesOneAfterAnotherThenLoadsTheBattle) 
 }
 
 TEST_F(StandInScreensTest, StoryLeftMidwayStopsItsChain) {
-    PlotInfo::openingStory = {"only"};
+    PlotInfo::openingStory = storyOf({"only"});
     ViewManager::enterView(ViewConst::VIEW_PLOT);
     runFor(1200);
     ViewManager::enterView(ViewConst::VIEW_MAIN);

@@ -2,17 +2,10 @@
 // Temporary stand-in: the least of the battle actors that the state holders' lookups read
 // (side, state, key, unit record). The battle's own Role, Character and Hero replace it.
 
+#include "game/model/record/RoleVO.h"
+
 #include <memory>
 #include <string>
-
-class RoleVO {
-public:
-    int getRoleId() const { return roleId_; }
-    void setRoleId(int id) { roleId_ = id; }
-
-private:
-    int roleId_ = 0;
-};
 
 class Character {
 public:

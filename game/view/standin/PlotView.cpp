@@ -4,7 +4,7 @@
 #include "engine/utils/GameEffectUtil.h"
 #include "engine/utils/SceneUtil.h"
 #include "game/control/standin/AssetsControl.h"
-#include "game/model/standin/PlotInfo.h"
+#include "game/model/PlotInfo.h"
 #include "platform/core/Context.h"
 #include "platform/text/TextField.h"
 
@@ -20,7 +20,7 @@ void PlotView::showNextLine() {
     format.size = 24;
     format.align = qv::TextAlign::Center;
     line->setFormat(format);
-    line->setText(PlotInfo::openingStory.front());
+    line->setText(PlotInfo::openingStory.front()->getContent());
     PlotInfo::openingStory.erase(PlotInfo::openingStory.begin());
     line->setPosition(100, (MainConst::APP_HEIGHT - line->textHeight()) / 2.0);
     line->setAlpha(0);

@@ -1,0 +1,59 @@
+#include "game/model/UserInfo.h"
+
+#include "engine/conf/ItemConst.h"
+#include "engine/conf/MainConst.h"
+#include "game/control/EquipControl.h"
+#include "game/model/ResInfo.h"
+#include "game/model/record/EquipVO.h"
+
+#include <algorithm>
+
+void UserInfo::initUserVO() {
+    auto user = std::make_shared<UserVO>();
+    user->setName(NEW_PROFILE_NAME);
+    user->setLv(1);
+    user->setGold(MainConst::releaseType == 1 ? 12000 : 180000);
+    user->setExp(0);
+    user->setSpeed(userBaseAttrs[2]);
+    user->setMainHero(UserVO::DEFAULT_MAIN_HERO);
+    user->setPharmacyHp(std::make_shared<IdNumberVO>(ItemConst::PHARMACY_HP, 5));
+    user->setPharmacyMp(std::make_shared<IdNumberVO>(ItemConst::PHARMACY_MP, 5));
+    user->setExpBottle(std::make_shared<IdNumberVO>(ItemConst::EXP_BOTTLE, 3));
+    user->setSpiritMagic(std::make_shared<IdNumberVO>(ItemConst::SPIRIT_MAGIC, 3));
+    user->setPartnerHeros(UserVO::IdSet());
+    UserVO::IdSet unlocked;
+    unlocked.put(UserVO::DEFAULT_MAIN_HERO, UserVO::DEFAULT_MAIN_HERO);
+    user->setUnlockHeros(std::move(unlocked));
+    userVO = std::move(user);
+}
+
+EquipAttrVO UserInfo::getUserEquipAttr() {
+    EquipAttrVO sum;
+    const UserVO& user = *userVO;
+    for (int id : {user.getEquipSword(), user.getEquipWand(), user.getEquipHelmet(), user.getEquipClothes(),
+                   user.getEquipItem()}) {
+        if (id == 0) continue;
+        auto item = ResInfo::getEquips().getValue(id);
+        if (!item) continue;
+        item->getAttributes().forEach([&](const std::string& key, std::string& value) {
+            sum.add(qv::xml::toInt(key), qv::xml::toInt(value));
+        });
+        sum.type = item->getType();
+    }
+    return sum;
+}
+
+EquipAttrVO UserInfo::getEquipAttr(int itemId) {
+    EquipAttrVO change;
+    auto item = ResInfo::getEquips().getValue(itemId);
+    if (!item) return change;
+    auto equipped = ResInfo::getEquips().getValue(EquipControl::getUserEquipId(item.get()));
+    item->getAttributes().forEach([&](const std::string& key, std::string& value) {
+        const int attributeId = qv::xml::toInt(key);
+        const long long worn = equipped ? equipped->getAttributeValue(attributeId) : 0;
+        const long long diff = qv::xml::toInt(value) - worn;
+        change.add(attributeId, static_cast<int>(std::clamp<long long>(diff, -2147483647LL - 1, 2147483647LL)));
+    });
+    change.type = item->getType();
+    return change;
+}
