@@ -1,0 +1,65 @@
+#include "engine/loader/ResDataLoader.h"
+
+#include "engine/conf/BitmapInfo.h"
+#include "engine/conf/ResConst.h"
+#include "engine/event/LoadingEvent.h"
+#include "engine/loader/ImgLoader.h"
+#include "engine/loader/SheetCutter.h"
+#include "engine/object/ResImgVO.h"
+#include "engine/utils/AssetsUtil.h"
+#include "engine/utils/SceneUtil.h"
+#include "platform/core/Log.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+
+void ResDataLoader::loadResImgData(std::shared_ptr<ResImgVO> record) {
+    if (!record) {
+        qv::log::diagnostic("picture load without a picture record");
+        return;
+    }
+    record_ = std::move(record);
+    if (BitmapInfo::getResBd(record_->getId())) {
+        LoadingEvent done(LoadingEvent::LOAD_COMPLETE);
+        dispatchEvent(done);
+        return;
+    }
+    if (record_->getImgFile().empty())
+        record_->setImgFile(AssetsUtil::getUrlByResourceId(record_->getIcon(), SHEET_EXTENSION));
+
+    auto loader = ImgLoader::create();
+    loader->resImgVO = record_;
+    // The load holds the picture loader and it holds this loader: nothing holds it back.
+    auto self = shared_from_this();
+    ImgLoader* raw = loader.get();
+    loader->addEventListener(LoadingEvent::LOAD_COMPLETE,
+                             [self, raw](qv::Event& event) { self->onPicture(*raw, static_cast<LoadingEvent&>(event)); });
+    loader->onFailed = [self](const std::string& error) {
+        if (self->onFailed) self->onFailed(error);
+    };
+    loader->loadUrl(record_->getImgFile());
+}
+
+void ResDataLoader::onPicture(ImgLoader& loader, LoadingEvent& event) {
+    // A bitmap of the loaded picture's whole pixel size, transparent, with the picture drawn
+    // at the origin: a copy the cache can own once the file is unloaded.
+    std::shared_ptr<qv::BitmapData> copy;
+    if (auto* picture = dynamic_cast<qv::Bitmap*>(event.display.get()); picture && picture->bitmapData())
+        copy = qv::BitmapData::create(picture->bitmapData()->pixels());
+    else
+        copy = qv::BitmapData::create(0, 0);
+    SceneUtil::clearDisplay(event.display.get());
+
+    const ResImgVO& record = *record_;
+    if (record.getResType() == ResConst::TYPE_MAP) {
+        BitmapInfo::setResBd(record.getId(), std::move(copy));
+    } else {
+        const int count = sheet::frameCount(record.getAnimaFrame(), record.getId2() != 0);
+        BitmapInfo::addResBdList(record.getId(), std::move(copy), record.getDisplayW(), record.getDisplayH(), count,
+                                 record.getOtherArr().value_or(std::vector<int>{}));
+    }
+    loader.clear();
+    loader.removeAllEventListeners();
+    loader.onFailed = nullptr;
+    LoadingEvent done(LoadingEvent::LOAD_COMPLETE);
+    dispatchEvent(done);
+}
