@@ -35,11 +35,11 @@ void ResInfo::setSkillResImg(std::shared_ptr<const qv::xml::XmlDocument> documen
 
 void ResInfo::setUnitInfo(const qv::xml::XmlDocument& document) {
     // A unit the file lacks keeps its old record; a unit it has keeps its place.
-    for (auto& unit : record_files::parseUnits(document)) roleVOList_.put(unit->getRoleId(), std::move(unit));
+    for (const auto& unit : record_files::parseUnits(document)) roleVOList_.put(unit->getRoleId(), unit);
 }
 
 void ResInfo::setSkillInfo(const qv::xml::XmlDocument& document) {
-    for (auto& skill : record_files::parseSkills(document)) skillInfoList_.put(skill->getId(), std::move(skill));
+    for (const auto& skill : record_files::parseSkills(document)) skillInfoList_.put(skill->getId(), skill);
 }
 
 void ResInfo::setTroopList(const qv::xml::XmlDocument& document) { troopList_ = record_files::parseTroops(document); }
@@ -74,7 +74,7 @@ ResInfo::Registry<ResImgVO> ResInfo::getMapsByType(int type) {
 }
 
 void ResInfo::setResImgVO(std::shared_ptr<ResImgVO> vo) {
-    if (vo) resImgList_.put(vo->getId(), std::move(vo));
+    if (vo) resImgList_.put(vo->getId(), vo);
 }
 
 void ResInfo::reset() {

@@ -84,10 +84,10 @@ HashMap<std::shared_ptr<TroopVO>> parseTroops(const qv::xml::XmlDocument& docume
             auto unit = std::make_shared<UnitVO>();
             unit->setId(u.intAttribute("id"));      // unit id
             unit->setType(u.intAttribute("type"));  // 0 normal, 1 boss; num is not read
-            units->put(unit->getId(), std::move(unit));
+            units->put(unit->getId(), unit);
         }
         vo->setUnitList(std::move(units));
-        troops.put(vo->getId(), std::move(vo));
+        troops.put(vo->getId(), vo);
     }
     return troops;
 }
