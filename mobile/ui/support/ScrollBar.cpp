@@ -26,6 +26,13 @@ void ScrollBar::drawAxis(bool horizontal, double position, double content, doubl
     graphics().lineStyle(THUMB_THICKNESS + 2, 0x000000, 0.5);
     line(MARGIN, view - MARGIN);
 
+    const Span thumb = thumbSpan(position, content, view);
+    graphics().lineStyle(THUMB_THICKNESS, 0xFFFFFF, 1);
+    line(thumb.start, thumb.start + thumb.length);
+    graphics().lineStyle();
+}
+
+ScrollBar::Span ScrollBar::thumbSpan(double position, double content, double view) {
     double length = (view - 2 * MARGIN) * view / content;
     double start = -position / (content - view) * (view - 2 * MARGIN - length) + MARGIN;
     // Past either end the thumb shortens rather than leaving the track.
@@ -34,9 +41,7 @@ void ScrollBar::drawAxis(bool horizontal, double position, double content, doubl
         start = MARGIN;
     }
     if (start + length > view - MARGIN) length -= start + length - (view - MARGIN);
-    graphics().lineStyle(THUMB_THICKNESS, 0xFFFFFF, 1);
-    line(start, start + length);
-    graphics().lineStyle();
+    return {start, length};
 }
 
 void ScrollBar::clear() {

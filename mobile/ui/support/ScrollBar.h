@@ -28,6 +28,14 @@ public:
     double viewportWidth = 0;
     double viewportHeight = 0;
 
+    // Where the thumb runs along an axis for the content at `position` (negative once
+    // scrolled): its start and its length.
+    struct Span {
+        double start;
+        double length;
+    };
+    static Span thumbSpan(double position, double content, double view);
+
 private:
     // One axis: the track from `from` to `to` along the line at `across`, the thumb for
     // the content position (negative once scrolled) over a content of `content` pixels in
