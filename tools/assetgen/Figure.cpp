@@ -20,6 +20,65 @@ P along(P from, double angle, double length) { return {from.x + std::sin(angle) 
 
 Rgb hurt(const Rgb& c, double flash) { return c.mix(Rgb::hex(0xff6050), flash * 0.5).lighter(flash * 0.35); }
 
+// Light falls from above and in front of the figure (figures face right).
+constexpr double kLightX = 0.6, kLightY = -0.8;
+constexpr double kLine = 3.6;  // dark outline stroke; half of it shows outside the shape
+
+// A cel-shaded shape: a dark outline, a shade band along the side turned from the light and a
+// thin lit rim on the side facing it. `path` adds the shape to the current path and may be
+// called several times under different offsets.
+template <class Path>
+void cel(cairo_t* cr, Path&& path, const Rgb& base, double band, double line = kLine) {
+    cairo_new_path(cr);
+    path();
+    strokeKeep(cr, kOutline, line);
+    setColour(cr, base.darker(0.34).mix(Rgb::hex(0x2a1e48), 0.12));
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip(cr);
+    cairo_translate(cr, kLightX * band, kLightY * band);
+    path();
+    setColour(cr, base.lighter(0.22));
+    cairo_fill_preserve(cr);
+    cairo_clip(cr);
+    cairo_translate(cr, -kLightX * band * 1.3, -kLightY * band * 1.3);
+    path();
+    setColour(cr, base);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_new_path(cr);
+}
+
+// The outline of two circles joined by their outer tangents: one tapering limb segment.
+void hullPath(cairo_t* cr, P a, double ra, P b, double rb) {
+    const double dx = b.x - a.x, dy = b.y - a.y, d = std::hypot(dx, dy);
+    cairo_new_sub_path(cr);
+    if (d <= std::fabs(ra - rb) + 1e-6) {
+        const bool first = ra >= rb;
+        cairo_arc(cr, first ? a.x : b.x, first ? a.y : b.y, std::max(ra, rb), 0, 2 * M_PI);
+        cairo_close_path(cr);
+        return;
+    }
+    const double t = std::atan2(dy, dx), f = std::acos((ra - rb) / d);
+    cairo_arc(cr, a.x, a.y, ra, t + f, t + 2 * M_PI - f);
+    cairo_arc(cr, b.x, b.y, rb, t - f, t + f);
+    cairo_close_path(cr);
+}
+
+P lerp(P a, P b, double t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
+
+// A two-segment limb that tapers from ra at the root through rb at the joint to rc at the end.
+void fleshLimb(cairo_t* cr, P a, double ra, P b, double rb, P c, double rc, const Rgb& colour) {
+    cel(cr, [&] {
+        hullPath(cr, a, ra, b, rb);
+        hullPath(cr, b, rb, c, rc);
+    }, colour, std::max(1.2, rb * 0.75));
+}
+
+void ball(cairo_t* cr, P c, double r, const Rgb& colour) {
+    cel(cr, [&] { ellipsePath(cr, c.x, c.y, r, r); }, colour, std::max(1.0, r * 0.55));
+}
+
 void limb(cairo_t* cr, P a, P b, P c, double width, const Rgb& colour) {
     cairo_new_path(cr);
     cairo_move_to(cr, a.x, a.y);
@@ -195,11 +254,17 @@ void drawHead(cairo_t* cr, const FigureStyle& s, P c, double r, double tilt, dou
     cairo_translate(cr, c.x, c.y);
     cairo_rotate(cr, tilt);
     const Rgb skin = hurt(s.skin, flash);
-    if (s.longHair) {  // hair falling behind the head
-        roundedRect(cr, -r * 1.15, -r * 0.6, r * 1.3, r * 2.2, r * 0.5);
-        strokeKeep(cr, kOutline, 2.5);
-        fillVertical(cr, -r, r * 1.6, s.hair.lighter(0.2), s.hair.darker(0.3));
-        cairo_new_path(cr);
+    const bool hairShows = !s.hood && !s.helmet && !s.bony && !s.bandaged;
+    if (s.longHair) {  // hair falling behind the head down to the shoulders
+        cel(cr, [&] {
+            cairo_move_to(cr, -r * 0.2, -r * 0.9);
+            cairo_curve_to(cr, -r * 1.2, -r * 1.0, -r * 1.35, -r * 0.1, -r * 1.3, r * 1.1);
+            cairo_curve_to(cr, -r * 1.25, r * 1.6, -r * 0.9, r * 1.9, -r * 0.55, r * 1.95);
+            cairo_curve_to(cr, -r * 0.4, r * 1.4, -r * 0.1, r * 1.0, r * 0.1, r * 0.6);
+            cairo_close_path(cr);
+        }, s.hair, r * 0.28);
+    } else if (hairShows) {  // volume behind the crown and over the nape
+        cel(cr, [&] { ellipsePath(cr, -r * 0.2, -r * 0.12, r * 1.02, r * 1.0); }, s.hair, r * 0.25);
     }
     if (s.horns) {
         for (int side = -1; side <= 1; side += 2) {
@@ -213,10 +278,10 @@ void drawHead(cairo_t* cr, const FigureStyle& s, P c, double r, double tilt, dou
         }
     }
     // Skull or face.
-    ellipsePath(cr, 0, 0, r, r * 1.05);
-    strokeKeep(cr, kOutline, 3);
-    fillRadial(cr, r * 0.2, -r * 0.4, r * 1.6, skin.lighter(0.3), skin.darker(0.3));
-    cairo_new_path(cr);
+    cel(cr, [&] {
+        ellipsePath(cr, 0, 0, r, r * 1.05);
+        if (!s.bony) ellipsePath(cr, r * 0.95, r * 0.08, r * 0.16, r * 0.15);  // nose
+    }, skin, r * 0.22);
     if (s.bandaged) {
         for (int k = -2; k <= 2; ++k) {
             cairo_move_to(cr, -r, k * r * 0.35);
@@ -226,14 +291,20 @@ void drawHead(cairo_t* cr, const FigureStyle& s, P c, double r, double tilt, dou
         cairo_set_line_width(cr, r * 0.12);
         cairo_stroke(cr);
     }
-    if (!s.hood && !s.helmet && !s.bony && !s.bandaged) {  // hair cap
-        cairo_new_path(cr);
-        cairo_arc(cr, -r * 0.1, -r * 0.1, r * 1.02, M_PI * 0.95, M_PI * 1.95);
-        cairo_curve_to(cr, r * 0.5, -r * 0.6, -r * 0.2, -r * 0.4, -r * 0.9, r * 0.3);
-        cairo_close_path(cr);
-        strokeKeep(cr, kOutline, 2);
-        fillVertical(cr, -r, r * 0.3, s.hair.lighter(0.25), s.hair.darker(0.2));
-        cairo_new_path(cr);
+    if (hairShows) {  // hair over the crown with a fringe of locks, an ear below it
+        cel(cr, [&] {
+            cairo_move_to(cr, -r * 1.05, r * 0.6);
+            cairo_curve_to(cr, -r * 1.35, -r * 0.5, -r * 0.6, -r * 1.3, r * 0.25, -r * 1.18);
+            cairo_curve_to(cr, r * 0.75, -r * 1.1, r * 1.05, -r * 0.75, r * 1.02, -r * 0.35);
+            cairo_line_to(cr, r * 0.72, -r * 0.62);
+            cairo_line_to(cr, r * 0.6, -r * 0.4);
+            cairo_line_to(cr, r * 0.4, -r * 0.66);
+            cairo_line_to(cr, r * 0.2, -r * 0.42);
+            cairo_line_to(cr, r * 0.02, -r * 0.66);
+            cairo_curve_to(cr, -r * 0.3, -r * 0.3, -r * 0.35, r * 0.2, -r * 0.55, r * 0.6);
+            cairo_close_path(cr);
+        }, s.hair, r * 0.3, kLine * 0.8);
+        cel(cr, [&] { ellipsePath(cr, -r * 0.22, r * 0.12, r * 0.17, r * 0.24); }, skin, r * 0.1, kLine * 0.7);
     }
     // Eye on the facing side, a brow line, a mouth.
     if (s.bony) {
@@ -303,105 +374,194 @@ void drawHumanoid(cairo_t* cr, const FigureStyle& s, const Pose& p, bool giant) 
     const double A = H * (giant ? 0.22 : 0.18);          // arm segment
     const double R = H * (giant ? 0.1 : 0.125);         // head radius
     const double bulk = s.bulk * (s.bony ? 0.6 : 1.0);
+    const double bw = bulk * (giant ? 1.05 : 1.2);      // torso depth factor
     const double lean = p.lean + (giant ? 0.25 : 0);
     const P hip{p.dx, -2 * L + p.crouch * L * 0.7 + p.bob};
     const P neck = along(hip, M_PI - lean, T);
     const P shoulder = along(hip, M_PI - lean, T * 0.86);
     const P headC = along(neck, M_PI - lean - p.headTilt, R * (giant ? 0.6 : 0.95));
+    // Flesh radii along the limbs: thick at the root, tapering to wrist and ankle.
+    const double thighR = 6.0 * bulk, kneeR = 4.3 * bulk, ankleR = 3.3 * bulk;
+    const double shoulderR = 4.3 * bulk, elbowR = 3.3 * bulk, wristR = (s.robe ? 4.2 : 2.8) * bulk;
+    const double handR = 3.4 * std::sqrt(bulk) * (s.weapon == Weapon::Claws ? 1.15 : 1.0);
+    struct Leg {
+        P knee, ankle, toe;
+        double shin;
+    };
     auto leg = [&](double thigh, double knee) {
         const P k = along(hip, thigh, L);
-        return std::pair<P, P>{k, along(k, thigh + knee, L)};
+        const double shin = thigh + knee;
+        const P ankle = along(k, shin, L - ankleR);
+        // The foot stays square to the shin and points forward.
+        const P toe = along(ankle, shin + M_PI / 2, 6.5 * std::sqrt(bulk) + 2);
+        return Leg{k, ankle, {toe.x, toe.y + ankleR * 0.35}, shin};
     };
     auto arm = [&](double upper, double elbow) {
         const P e = along(shoulder, upper, A);
         return std::pair<P, P>{e, along(e, upper + elbow, A)};
     };
     const Rgb skin = hurt(s.skin, p.flash), cloth = hurt(s.primary, p.flash), legs = hurt(s.secondary, p.flash);
-    const double limbW = H * 0.095 * bulk, armW = H * 0.08 * bulk;
+    const Rgb sleeve = s.bony ? skin : cloth;
+    const Rgb leather = hurt(s.secondary.mix(Rgb::hex(0x4a2e1a), 0.55), p.flash);
+    const bool armoured = !s.bony && !s.robe && (s.helmet || (bulk >= 1.3 && !giant));
+    const bool booted = !s.bony && !s.bandaged && !giant;
+
+    auto drawLeg = [&](const Leg& g, const Rgb& c, const Rgb& bootColour, bool wholeLeg) {
+        if (wholeLeg) fleshLimb(cr, hip, thighR, g.knee, kneeR, g.ankle, ankleR, c);
+        if (!wholeLeg) {  // under a robe only the shoe peeks out
+            cel(cr, [&] { hullPath(cr, g.ankle, ankleR * 1.1, g.toe, ankleR * 0.85); }, bootColour, ankleR * 0.6);
+        } else if (booted) {
+            const P top = lerp(g.knee, g.ankle, 0.4);
+            cel(cr, [&] {
+                hullPath(cr, top, kneeR * 1.05, g.ankle, ankleR * 1.15);
+                hullPath(cr, g.ankle, ankleR * 1.15, g.toe, ankleR * 0.85);
+            }, bootColour, ankleR * 0.7);
+        } else {  // bare feet, paws or bone
+            cel(cr, [&] { hullPath(cr, g.ankle, ankleR, g.toe, ankleR * 0.75); }, s.bandaged ? c : skin, ankleR * 0.5);
+        }
+    };
+    auto drawArm = [&](P e, P h, const Rgb& c, const Rgb& cuff) {
+        fleshLimb(cr, shoulder, shoulderR, e, elbowR, h, wristR, c);
+        if (!s.bony && !s.robe) {  // a bracer or glove cuff on the forearm
+            const P from = lerp(e, h, 0.55);
+            cel(cr, [&] { hullPath(cr, from, elbowR * 1.02, h, wristR * 1.1); }, cuff, wristR * 0.6, kLine * 0.85);
+        }
+    };
+    auto hand = [&](P h) { ball(cr, h, handR, s.bandaged ? hurt(s.primary, p.flash) : skin); };
+    // Torso in its own frame: origin at the hips, x forward, y up the spine (negative).
+    auto torsoFrame = [&] {
+        cairo_translate(cr, hip.x, hip.y);
+        cairo_rotate(cr, lean);
+    };
+    auto torsoPath = [&] {
+        cairo_move_to(cr, -9 * bw, 1);
+        cairo_curve_to(cr, -9.5 * bw, -0.15 * T, -7 * bw, -0.3 * T, -7.5 * bw, -0.42 * T);
+        cairo_curve_to(cr, -8 * bw, -0.58 * T, -11 * bw, -0.72 * T, -10 * bw, -0.86 * T);
+        cairo_curve_to(cr, -9.5 * bw, -0.97 * T, -7 * bw, -1.03 * T, -4.5 * bw, -1.02 * T);
+        cairo_line_to(cr, 3 * bw, -1.02 * T);
+        cairo_curve_to(cr, 9 * bw, -0.99 * T, 12 * bw, -0.86 * T, 11 * bw, -0.7 * T);
+        cairo_curve_to(cr, 10.5 * bw, -0.55 * T, 8 * bw, -0.46 * T, 8 * bw, -0.36 * T);
+        cairo_curve_to(cr, 8 * bw, -0.2 * T, 10 * bw, -0.06 * T, 9.5 * bw, 1);
+        cairo_close_path(cr);
+    };
+    auto belt = [&] {
+        cairo_save(cr);
+        torsoFrame();
+        cel(cr, [&] { roundedRect(cr, -10.5 * bw, -0.17 * T, 21 * bw, 0.085 * T, 1); }, leather.darker(0.2), 1.2, kLine * 0.8);
+        cel(cr, [&] { roundedRect(cr, 4.5 * bw, -0.19 * T, 5 * bw, 0.125 * T, 1); }, hurt(s.metal.mix(Rgb::hex(0xe0b040), 0.5), p.flash),
+            1.0, kLine * 0.7);
+        cairo_restore(cr);
+    };
 
     if (s.wings) drawWings(cr, s, along(shoulder, M_PI, 2), H * (giant ? 0.7 : 0.55), p.wingFlap, s.accent.r + s.accent.g > 1.2 && !giant);
     if (s.cape) {
         const double flow = 0.3 + 0.25 * std::fabs(p.frontThigh - p.backThigh);
-        cairo_move_to(cr, shoulder.x - H * 0.05, shoulder.y);
-        cairo_curve_to(cr, shoulder.x - H * 0.25 * flow - H * 0.05, hip.y, hip.x - H * 0.3 * flow - H * 0.08, hip.y + L,
-                       hip.x - H * 0.25 * flow - H * 0.12, hip.y + L * 1.3);
-        cairo_line_to(cr, hip.x - H * 0.02, hip.y + L * 0.6);
-        cairo_close_path(cr);
-        strokeKeep(cr, kOutline, 2.5);
-        fillVertical(cr, shoulder.y, hip.y + L, hurt(s.accent, p.flash), hurt(s.accent, p.flash).darker(0.5));
-        cairo_new_path(cr);
+        const Rgb c = hurt(s.accent, p.flash);
+        cel(cr, [&] {
+            cairo_move_to(cr, shoulder.x - H * 0.06, shoulder.y - H * 0.02);
+            cairo_curve_to(cr, shoulder.x - H * 0.25 * flow - H * 0.07, hip.y, hip.x - H * 0.3 * flow - H * 0.1, hip.y + L,
+                           hip.x - H * 0.25 * flow - H * 0.14, hip.y + L * 1.35);
+            cairo_curve_to(cr, hip.x - H * 0.12, hip.y + L * 1.2, hip.x - H * 0.06, hip.y + L * 1.1, hip.x - H * 0.02, hip.y + L * 0.6);
+            cairo_close_path(cr);
+        }, c, H * 0.04);
     }
     if (s.tail) {
         const P base = along(hip, -0.3, H * 0.05);
+        cairo_new_path(cr);
         cairo_move_to(cr, base.x, base.y);
         cairo_curve_to(cr, base.x - H * 0.2, base.y + H * 0.05, base.x - H * 0.3, base.y - H * 0.1 + p.tailSwing * H * 0.1,
                        base.x - H * 0.35, base.y - H * 0.2 + p.tailSwing * H * 0.1);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        strokeKeep(cr, kOutline, H * 0.05);
+        strokeKeep(cr, kOutline, H * 0.05 + 1);
         setColour(cr, skin);
-        cairo_set_line_width(cr, H * 0.03);
+        cairo_set_line_width(cr, H * 0.035);
         cairo_stroke(cr);
     }
-    // Back limbs, darker.
-    const auto [bk, bf] = leg(p.backThigh, p.backKnee);
-    limb(cr, hip, bk, bf, limbW, legs.darker(0.25));
+    // Back limbs, in shadow.
+    const Leg back = leg(p.backThigh, p.backKnee);
+    drawLeg(back, legs.darker(0.25), leather.darker(0.3), true);
     const auto [be, bh] = arm(p.backArm, p.backElbow);
-    limb(cr, shoulder, be, bh, armW, (s.bony ? skin : cloth).darker(0.3));
+    drawArm(be, bh, sleeve.darker(0.28), leather.darker(0.3));
     if (s.weapon == Weapon::Daggers) drawWeapon(cr, s, bh, p.backArm + p.backElbow + p.weaponAngle, H, p.glow);
+    hand(bh);
     if (s.shield) {
-        ellipsePath(cr, bh.x + H * 0.02, bh.y, H * 0.1, H * 0.13);
-        strokeKeep(cr, kOutline, 2.5);
-        fillRadial(cr, bh.x, bh.y - H * 0.04, H * 0.15, s.metal.lighter(0.2), s.primary.darker(0.3));
-        cairo_new_path(cr);
+        cel(cr, [&] { ellipsePath(cr, bh.x + H * 0.02, bh.y, H * 0.1, H * 0.13); }, s.primary.mix(s.metal, 0.25), H * 0.03);
+        cel(cr, [&] { ellipsePath(cr, bh.x + H * 0.03, bh.y - H * 0.01, H * 0.03, H * 0.035); }, s.metal, 1.0, kLine * 0.7);
     }
-    // Torso (with a robe reaching down over the legs).
+    // Neck, then the torso: a robe reaching down over the legs, or a tunic over a belt.
+    cel(cr, [&] { hullPath(cr, lerp(shoulder, neck, 0.5), 3.4 * bulk, lerp(neck, headC, 0.6), 3.0 * bulk); }, skin, 1.5);
     if (s.robe) {
-        cairo_move_to(cr, shoulder.x - H * 0.09 * bulk, shoulder.y);
-        cairo_line_to(cr, shoulder.x + H * 0.09 * bulk, shoulder.y);
-        cairo_line_to(cr, hip.x + H * 0.18, -H * 0.04 + p.bob * 0.3);
-        cairo_line_to(cr, hip.x - H * 0.18, -H * 0.04 + p.bob * 0.3);
-        cairo_close_path(cr);
-        strokeKeep(cr, kOutline, 3);
-        fillVertical(cr, shoulder.y, 0, cloth.lighter(0.15), cloth.darker(0.35));
-        cairo_new_path(cr);
-        cairo_move_to(cr, hip.x - H * 0.18, -H * 0.06 + p.bob * 0.3);
-        cairo_line_to(cr, hip.x + H * 0.18, -H * 0.06 + p.bob * 0.3);
+        const Rgb c = s.bony ? hurt(s.primary, p.flash) : cloth;
+        cel(cr, [&] {
+            cairo_move_to(cr, shoulder.x - H * 0.1 * bw, shoulder.y - 2);
+            cairo_line_to(cr, shoulder.x + H * 0.1 * bw, shoulder.y - 2);
+            cairo_curve_to(cr, hip.x + H * 0.14, hip.y, hip.x + H * 0.16, -H * 0.2, hip.x + H * 0.2, -H * 0.03 + p.bob * 0.3);
+            cairo_curve_to(cr, hip.x + H * 0.05, -H * 0.01, hip.x - H * 0.1, -H * 0.05, hip.x - H * 0.2, -H * 0.04 + p.bob * 0.3);
+            cairo_curve_to(cr, hip.x - H * 0.16, -H * 0.2, hip.x - H * 0.14, hip.y, shoulder.x - H * 0.1 * bw, shoulder.y - 2);
+            cairo_close_path(cr);
+        }, c, H * 0.05);
+        cairo_new_path(cr);  // hem trim
+        cairo_move_to(cr, hip.x - H * 0.19, -H * 0.065 + p.bob * 0.3);
+        cairo_curve_to(cr, hip.x - H * 0.1, -H * 0.075, hip.x + H * 0.05, -H * 0.04, hip.x + H * 0.19, -H * 0.055 + p.bob * 0.3);
         setColour(cr, hurt(s.secondary, p.flash));
         cairo_set_line_width(cr, H * 0.03);
         cairo_stroke(cr);
     }
-    {
-        const double hw = H * 0.11 * bulk, sw = H * 0.14 * bulk;
-        const double ca = std::cos(lean), sa = std::sin(lean);
-        cairo_move_to(cr, hip.x - hw * ca, hip.y - hw * sa);
-        cairo_line_to(cr, hip.x + hw * ca, hip.y + hw * sa);
-        cairo_line_to(cr, neck.x + sw * ca, neck.y + sw * sa);
-        cairo_line_to(cr, neck.x - sw * ca, neck.y - sw * sa);
-        cairo_close_path(cr);
-        strokeKeep(cr, kOutline, 3);
-        fillVertical(cr, neck.y, hip.y, (s.bony ? skin : cloth).lighter(0.25), (s.bony ? skin : cloth).darker(0.3));
-        cairo_new_path(cr);
-        if (s.bony) {  // ribs
-            for (int k = 1; k < 4; ++k) {
-                const P rp = along(hip, M_PI - lean, T * k / 4.5);
-                cairo_move_to(cr, rp.x - hw, rp.y);
-                cairo_line_to(cr, rp.x + hw, rp.y);
-            }
-            setColour(cr, kOutline, 0.7);
-            cairo_set_line_width(cr, 1.5);
-            cairo_stroke(cr);
-        } else {  // belt
-            cairo_move_to(cr, hip.x - hw * ca, hip.y - hw * sa - 2);
-            cairo_line_to(cr, hip.x + hw * ca, hip.y + hw * sa - 2);
-            setColour(cr, hurt(s.secondary, p.flash).darker(0.3));
-            cairo_set_line_width(cr, H * 0.03);
-            cairo_stroke(cr);
+    cairo_save(cr);
+    torsoFrame();
+    cel(cr, torsoPath, s.bony ? skin : cloth, 4.0 * bw);
+    cairo_new_path(cr);
+    if (s.bony) {  // ribs and spine
+        for (int k = 1; k < 4; ++k) {
+            cairo_move_to(cr, -7 * bw, -T * (0.35 + 0.14 * k));
+            cairo_curve_to(cr, -2 * bw, -T * (0.3 + 0.14 * k), 4 * bw, -T * (0.3 + 0.14 * k), 8 * bw, -T * (0.37 + 0.14 * k));
         }
+        setColour(cr, kOutline, 0.75);
+        cairo_set_line_width(cr, 1.8);
+        cairo_stroke(cr);
+    } else if (armoured) {  // a breastplate ridge and its lit edge
+        cairo_move_to(cr, 9.5 * bw, -0.78 * T);
+        cairo_curve_to(cr, 4 * bw, -0.6 * T, 2 * bw, -0.45 * T, 3 * bw, -0.22 * T);
+        setColour(cr, kOutline, 0.8);
+        cairo_set_line_width(cr, 1.8);
+        cairo_stroke(cr);
+        cairo_move_to(cr, 9 * bw, -0.9 * T);
+        cairo_curve_to(cr, 10.5 * bw, -0.8 * T, 9.5 * bw, -0.6 * T, 7.5 * bw, -0.5 * T);
+        setColour(cr, cloth.lighter(0.55), 0.8);
+        cairo_set_line_width(cr, 1.6);
+        cairo_stroke(cr);
+    } else if (!s.robe) {  // collar and the seam of the tunic
+        cairo_move_to(cr, -3 * bw, -1.0 * T);
+        cairo_curve_to(cr, 0, -0.86 * T, 4 * bw, -0.86 * T, 6 * bw, -0.98 * T);
+        setColour(cr, hurt(s.secondary, p.flash).lighter(0.15));
+        cairo_set_line_width(cr, 2.4);
+        cairo_stroke(cr);
+        cairo_move_to(cr, 5 * bw, -0.88 * T);
+        cairo_line_to(cr, 6.5 * bw, -0.3 * T);
+        setColour(cr, kOutline, 0.45);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
     }
-    // Front leg, head, front arm and the weapon in front of everything.
-    const auto [fk, ff] = leg(p.frontThigh, p.frontKnee);
-    if (!s.robe) limb(cr, hip, fk, ff, limbW, legs);
-    else limb(cr, fk, ff, ff, limbW * 0.8, legs);
+    cairo_restore(cr);
+    // Front leg, the tunic skirt over the hips and the belt, head, front arm and the weapon in front of everything.
+    const Leg front = leg(p.frontThigh, p.frontKnee);
+    drawLeg(front, legs, leather, !s.robe);
+    if (!s.robe) {
+        cairo_save(cr);
+        torsoFrame();
+        const double hem = L * (giant ? 0.5 : 0.42);
+        cel(cr, [&] {
+            cairo_move_to(cr, -9.5 * bw, -0.14 * T);
+            cairo_line_to(cr, 9.5 * bw, -0.14 * T);
+            cairo_curve_to(cr, 11 * bw, 0.1 * hem, 12 * bw, 0.5 * hem, 12.5 * bw, hem);
+            cairo_curve_to(cr, 6 * bw, hem * 1.12, 1 * bw, hem * 0.85, -4 * bw, hem * 1.05);
+            cairo_curve_to(cr, -8 * bw, hem * 1.15, -11 * bw, hem * 1.0, -12 * bw, hem * 0.95);
+            cairo_curve_to(cr, -11.5 * bw, 0.5 * hem, -10.5 * bw, 0.1 * hem, -9.5 * bw, -0.14 * T);
+            cairo_close_path(cr);
+        }, (s.bony ? hurt(s.primary, p.flash) : cloth).darker(0.08), 3.5 * bw);
+        cairo_restore(cr);
+        if (!s.bony) belt();
+    }
     drawHead(cr, s, headC, R, -p.headTilt, p.mouth, p.flash);
     if (p.trailFrom != p.trailTo && s.weapon != Weapon::Bow) {
         // Weapon trail: a crescent swept about the shoulder, bright at its leading edge.
@@ -433,22 +593,29 @@ void drawHumanoid(cairo_t* cr, const FigureStyle& s, const Pose& p, bool giant) 
     const auto [fe, fh] = arm(p.frontArm, p.frontElbow);
     const double forearm = p.frontArm + p.frontElbow;
     if (s.weapon == Weapon::Bow) drawWeapon(cr, s, fh, forearm + p.weaponAngle, H, p.glow);
-    limb(cr, shoulder, fe, fh, armW, s.bony ? skin : cloth);
-    ellipsePath(cr, fh.x, fh.y, armW * 0.55, armW * 0.55);
-    setColour(cr, skin);
-    cairo_fill(cr);
+    drawArm(fe, fh, sleeve, leather);
+    if (!s.bony) {  // the shoulder: a pauldron on the armoured, a rounded sleeve top on the rest
+        const Rgb top = armoured ? hurt(s.metal.mix(s.primary, 0.45), p.flash) : sleeve;
+        cel(cr, [&] { ellipsePath(cr, shoulder.x, shoulder.y + 1, shoulderR * (armoured ? 1.4 : 1.25), shoulderR * (armoured ? 1.25 : 1.15)); },
+            top, shoulderR * 0.6);
+    }
     if (s.weapon == Weapon::Claws) {
+        hand(fh);
+        cairo_new_path(cr);
         for (int k = -1; k <= 1; ++k) {
-            const P c0 = along(fh, forearm + k * 0.35, armW * 0.4);
-            const P c1 = along(fh, forearm + k * 0.35, armW * 1.3);
+            const P c0 = along(fh, forearm + k * 0.4, handR * 0.6);
+            const P c1 = along(fh, forearm + k * 0.4 + 0.25, handR * 2.1);
             cairo_move_to(cr, c0.x, c0.y);
             cairo_line_to(cr, c1.x, c1.y);
         }
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        strokeKeep(cr, kOutline, 3.4);
         setColour(cr, Rgb::hex(0xf0ece0));
-        cairo_set_line_width(cr, 2);
+        cairo_set_line_width(cr, 1.6);
         cairo_stroke(cr);
-    } else if (s.weapon != Weapon::Bow) {
-        drawWeapon(cr, s, fh, forearm + p.weaponAngle, H, p.glow);
+    } else {
+        if (s.weapon != Weapon::Bow) drawWeapon(cr, s, fh, forearm + p.weaponAngle, H, p.glow);
+        hand(fh);
     }
     if (p.glow > 0.01) glow(cr, fh.x, fh.y, H * 0.22 * p.glow, H * 0.22 * p.glow, s.accent, 0.75);
 }
