@@ -40,6 +40,9 @@ public:
     static nlohmann::ordered_json& getItemStatSet();
     static void setItemStatSet(nlohmann::ordered_json set) { itemStatSet_ = std::move(set); }
 
+    // Copies the stars and best scores of the current mode into the stage records.
+    static void setLevelStatSet();
+
     // A running identifier for weathers and particles.
     static int getParticleId() { return ++particleNum; }
 

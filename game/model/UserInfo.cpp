@@ -8,11 +8,13 @@
 
 #include <algorithm>
 
-void UserInfo::initUserVO() {
+int UserInfo::newProfileGold() { return MainConst::releaseType == 1 ? 12000 : 180000; }
+
+std::shared_ptr<UserVO> UserInfo::newProfile() {
     auto user = std::make_shared<UserVO>();
     user->setName(NEW_PROFILE_NAME);
     user->setLv(1);
-    user->setGold(MainConst::releaseType == 1 ? 12000 : 180000);
+    user->setGold(newProfileGold());
     user->setExp(0);
     user->setSpeed(userBaseAttrs[2]);
     user->setMainHero(UserVO::DEFAULT_MAIN_HERO);
@@ -24,7 +26,7 @@ void UserInfo::initUserVO() {
     UserVO::IdSet unlocked;
     unlocked.put(UserVO::DEFAULT_MAIN_HERO, UserVO::DEFAULT_MAIN_HERO);
     user->setUnlockHeros(std::move(unlocked));
-    userVO = std::move(user);
+    return user;
 }
 
 EquipAttrVO UserInfo::getUserEquipAttr() {

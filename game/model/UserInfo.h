@@ -28,7 +28,10 @@ public:
     static constexpr const char* NEW_PROFILE_NAME = "玩家名称";
 
     // A new profile with the defaults of the edition.
-    static void initUserVO();
+    static void initUserVO() { userVO = newProfile(); }
+    static std::shared_ptr<UserVO> newProfile();
+    // 12000 in the free edition, 180000 in the full one.
+    static int newProfileGold();
     static void addBuyEquipList(const EquipVO& item) { buyEquipList.put(item.getId(), item.getId()); }
     static void delBuyEquipList(const EquipVO& item) { buyEquipList.remove(item.getId()); }
     // Sum of the attributes of the five equipped items, in slot order.
