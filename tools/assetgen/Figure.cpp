@@ -712,6 +712,256 @@ void drawQuadruped(cairo_t* cr, const FigureStyle& s, const Pose& p, bool dragon
     if (dragon && p.glow > 0.01) glow(cr, headC.x + hr * 2.2, headC.y, H * 0.3 * p.glow, H * 0.2 * p.glow, s.accent, 0.8);
 }
 
+// A dragon: a long low reptile with a heavy chest, crouched clawed legs, an S-curved neck
+// under a horned wedge of a head, a tapering spined tail and bat wings with finger bones.
+void dragonWing(cairo_t* cr, P root, double H, double flap, const Rgb& membrane, const Rgb& bone) {
+    cairo_save(cr);
+    cairo_translate(cr, root.x, root.y);
+    cairo_rotate(cr, -flap * 0.45);
+    cairo_scale(cr, 1, 1 - 0.25 * std::fabs(flap));
+    const P w{-H * 0.12, -H * 0.5}, t1{H * 0.02, -H * 0.78}, t2{-H * 0.42, -H * 0.66}, t3{-H * 0.66, -H * 0.36}, b{-H * 0.42, H * 0.06};
+    cel(cr, [&] {
+        cairo_move_to(cr, 0, 0);
+        cairo_curve_to(cr, -H * 0.02, -H * 0.2, -H * 0.1, -H * 0.35, w.x, w.y);
+        cairo_line_to(cr, t1.x, t1.y);
+        cairo_curve_to(cr, -H * 0.12, -H * 0.6, -H * 0.26, -H * 0.56, t2.x, t2.y);
+        cairo_curve_to(cr, -H * 0.42, -H * 0.48, -H * 0.52, -H * 0.38, t3.x, t3.y);
+        cairo_curve_to(cr, -H * 0.5, -H * 0.22, -H * 0.46, -H * 0.08, b.x, b.y);
+        cairo_curve_to(cr, -H * 0.3, -H * 0.02, -H * 0.12, H * 0.04, 0, 0);
+        cairo_close_path(cr);
+    }, membrane, H * 0.05);
+    cairo_new_path(cr);
+    for (const P& tip : {t2, t3}) {
+        cairo_move_to(cr, w.x, w.y);
+        cairo_line_to(cr, tip.x, tip.y);
+    }
+    cairo_move_to(cr, 0, 0);
+    cairo_curve_to(cr, -H * 0.02, -H * 0.2, -H * 0.1, -H * 0.35, w.x, w.y);
+    cairo_line_to(cr, t1.x, t1.y);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    strokeKeep(cr, kOutline, 4.2);
+    setColour(cr, bone);
+    cairo_set_line_width(cr, 2.0);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+void dragonClaws(cairo_t* cr, P toe, double size, const Rgb& horn) {
+    cairo_new_path(cr);
+    for (int k = 0; k < 3; ++k) {
+        const double x = toe.x - size * 0.6 + k * size * 0.6;
+        cairo_move_to(cr, x, -size * 0.5);
+        cairo_line_to(cr, x + size * 0.9, -size * 0.05);
+        cairo_line_to(cr, x + size * 0.15, 0);
+        cairo_close_path(cr);
+    }
+    strokeKeep(cr, kOutline, 2.2);
+    setColour(cr, horn);
+    cairo_fill(cr);
+}
+
+void drawDragon(cairo_t* cr, const FigureStyle& s, const Pose& p) {
+    const double H = 100;
+    const Rgb body = hurt(s.primary, p.flash), belly = hurt(s.secondary, p.flash);
+    const Rgb horn = hurt(Rgb::hex(0xf0e0c0), p.flash);
+    const double bodyY = -H * 0.58 + p.bob + p.crouch * H * 0.12;
+    const double x0 = p.dx;
+    const P hip{x0 - H * 0.3, bodyY + H * 0.02}, shoulder{x0 + H * 0.3, bodyY + H * 0.05};
+
+    auto hindLeg = [&](double a, const Rgb& c) {
+        const P knee = along(hip, a + 0.7, H * 0.28);
+        const P ankle = along(knee, a - 0.45, H * 0.3);
+        const P toe{ankle.x + H * 0.1, -H * 0.035};
+        fleshLimb(cr, hip, H * 0.13, knee, H * 0.075, ankle, H * 0.045, c);
+        cel(cr, [&] { hullPath(cr, ankle, H * 0.045, toe, H * 0.035); }, c, 2);
+        dragonClaws(cr, {toe.x + H * 0.02, 0}, H * 0.05, horn);
+    };
+    auto foreLeg = [&](double a, const Rgb& c) {
+        const P elbow = along(shoulder, a - 0.4, H * 0.24);
+        const P wrist = along(elbow, a + 0.15, H * 0.26);
+        const P toe{wrist.x + H * 0.09, -H * 0.035};
+        fleshLimb(cr, shoulder, H * 0.1, elbow, H * 0.065, wrist, H * 0.045, c);
+        cel(cr, [&] { hullPath(cr, wrist, H * 0.045, toe, H * 0.035); }, c, 2);
+        dragonClaws(cr, {toe.x + H * 0.02, 0}, H * 0.05, horn);
+    };
+    auto spike = [&](P base, double angle, double size) {
+        const P tip = along(base, angle, size);
+        const P l = along(base, angle - M_PI / 2, size * 0.4), r = along(base, angle + M_PI / 2, size * 0.4);
+        cairo_move_to(cr, l.x, l.y);
+        cairo_line_to(cr, tip.x, tip.y);
+        cairo_line_to(cr, r.x, r.y);
+        cairo_close_path(cr);
+    };
+    auto fillSpikes = [&] {
+        strokeKeep(cr, kOutline, 2.4);
+        setColour(cr, horn.mix(body, 0.35));
+        cairo_fill(cr);
+    };
+
+    dragonWing(cr, {x0 + H * 0.16, bodyY - H * 0.2}, H, p.wingFlap + 0.3, body.darker(0.4), horn.darker(0.45));
+    hindLeg(p.backThigh, body.darker(0.35));
+    foreLeg(p.frontThigh, body.darker(0.35));
+
+    // Tail: a chain of shrinking circles sagging to the ground and curling up, spined on top.
+    std::vector<P> tail;
+    std::vector<double> tailR;
+    for (int k = 0; k <= 16; ++k) {
+        const double t = k / 16.0;
+        tail.push_back({hip.x + H * 0.05 - t * H * 0.82,
+                        bodyY + std::sin(t * M_PI * 0.85) * H * 0.4 - t * t * t * H * 0.3 + p.tailSwing * t * t * H * 0.18});
+        tailR.push_back(H * (0.12 * (1 - t) * (1 - t * 0.3) + 0.018));
+    }
+    const P tip = tail.back();
+    cel(cr, [&] {
+        for (std::size_t k = 1; k < tail.size(); ++k) hullPath(cr, tail[k - 1], tailR[k - 1], tail[k], tailR[k]);
+        // A spade at the tip.
+        cairo_move_to(cr, tip.x + H * 0.02, tip.y - H * 0.02);
+        cairo_line_to(cr, tip.x - H * 0.04, tip.y - H * 0.1);
+        cairo_line_to(cr, tip.x - H * 0.12, tip.y + H * 0.01);
+        cairo_line_to(cr, tip.x - H * 0.02, tip.y + H * 0.05);
+        cairo_close_path(cr);
+    }, body, H * 0.03);
+    cairo_new_path(cr);
+    for (std::size_t k = 2; k + 2 < tail.size(); k += 2) {
+        const double a = std::atan2(tail[k + 1].x - tail[k - 1].x, tail[k + 1].y - tail[k - 1].y);
+        spike(along(tail[k], a + M_PI / 2, tailR[k] * 0.8), a + M_PI / 2 + 0.5, tailR[k] * 0.9 + H * 0.02);
+    }
+    fillSpikes();
+
+    // Body: high withers, a deep chest, the belly slung between the legs, armoured underneath.
+    auto bodyPath = [&] {
+        cairo_move_to(cr, x0 - H * 0.44, bodyY - H * 0.05);
+        cairo_curve_to(cr, x0 - H * 0.2, bodyY - H * 0.22, x0 + H * 0.15, bodyY - H * 0.26, x0 + H * 0.38, bodyY - H * 0.16);
+        cairo_curve_to(cr, x0 + H * 0.52, bodyY - H * 0.08, x0 + H * 0.52, bodyY + H * 0.12, x0 + H * 0.36, bodyY + H * 0.2);
+        cairo_curve_to(cr, x0 + H * 0.1, bodyY + H * 0.29, x0 - H * 0.25, bodyY + H * 0.27, x0 - H * 0.42, bodyY + H * 0.15);
+        cairo_curve_to(cr, x0 - H * 0.52, bodyY + H * 0.08, x0 - H * 0.5, bodyY - H * 0.02, x0 - H * 0.44, bodyY - H * 0.05);
+        cairo_close_path(cr);
+    };
+    cel(cr, bodyPath, body, H * 0.06);
+    cairo_save(cr);
+    bodyPath();
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    for (int k = 0; k < 7; ++k) {  // belly plates
+        const double x = x0 - H * 0.38 + k * H * 0.12;
+        roundedRect(cr, x, bodyY + H * 0.12, H * 0.12, H * 0.22, H * 0.03);
+    }
+    strokeKeep(cr, kOutline, 1.8);
+    setColour(cr, belly);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    for (int k = 0; k < 5; ++k) {  // ridge along the back
+        const double t = k / 4.0;
+        spike({x0 - H * 0.36 + t * H * 0.66, bodyY - H * (0.13 + 0.1 * std::sin(t * M_PI))}, M_PI + 0.35, H * 0.09);
+    }
+    fillSpikes();
+
+    dragonWing(cr, {x0 + H * 0.1, bodyY - H * 0.18}, H, p.wingFlap, body.darker(0.1), horn.darker(0.2));
+    hindLeg(p.frontThigh * 0.8, body);
+    foreLeg(p.backThigh * 0.8, body);
+
+    // Neck: an S-curve of shrinking circles from the chest up to the head.
+    const P n0{x0 + H * 0.34, bodyY - H * 0.06}, n1{x0 + H * 0.6, bodyY - H * 0.16};
+    const P n2{x0 + H * 0.44, bodyY - H * 0.42}, head{x0 + H * 0.64, bodyY - H * 0.56 + p.headTilt * H * 0.15};
+    std::vector<P> neck;
+    std::vector<double> neckR;
+    for (int k = 0; k <= 10; ++k) {
+        const double t = k / 10.0, u = 1 - t;
+        neck.push_back({u * u * u * n0.x + 3 * u * u * t * n1.x + 3 * u * t * t * n2.x + t * t * t * head.x,
+                        u * u * u * n0.y + 3 * u * u * t * n1.y + 3 * u * t * t * n2.y + t * t * t * head.y});
+        neckR.push_back(H * (0.13 - 0.07 * t));
+    }
+    auto neckPath = [&] {
+        for (std::size_t k = 1; k < neck.size(); ++k) hullPath(cr, neck[k - 1], neckR[k - 1], neck[k], neckR[k]);
+    };
+    cairo_new_path(cr);
+    for (std::size_t k = 2; k + 1 < neck.size(); k += 2) {  // spines down the back of the neck
+        const double a = std::atan2(neck[k + 1].x - neck[k - 1].x, neck[k + 1].y - neck[k - 1].y);
+        spike(along(neck[k], a - M_PI / 2, neckR[k] * 0.8), a - M_PI / 2 - 0.4, H * 0.06);
+    }
+    fillSpikes();
+    cel(cr, neckPath, body, H * 0.045);
+    cairo_save(cr);
+    neckPath();
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, neck[0].x + H * 0.08, neck[0].y + H * 0.06);
+    for (std::size_t k = 1; k < neck.size(); ++k) cairo_line_to(cr, neck[k].x + neckR[k] * 0.75, neck[k].y + neckR[k] * 0.4);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    strokeKeep(cr, kOutline, H * 0.085);
+    setColour(cr, belly);
+    cairo_set_line_width(cr, H * 0.065);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+
+    // Head: a long wedge with a brow ridge, swept-back horns and a hinged jaw.
+    const double hr = H * 0.1;
+    cairo_save(cr);
+    cairo_translate(cr, head.x, head.y);
+    cairo_rotate(cr, 0.12 + p.headTilt * 0.5);
+    for (int side = 0; side < 2; ++side) {
+        const double o = side ? 0 : -hr * 0.35;
+        cel(cr, [&] {
+            cairo_move_to(cr, -hr * 0.2 + o, -hr * 0.55);
+            cairo_curve_to(cr, -hr * 1.0 + o, -hr * 1.0, -hr * 1.6 + o, -hr * 1.2, -hr * 2.4 + o, -hr * 1.55);
+            cairo_curve_to(cr, -hr * 1.7 + o, -hr * 0.7, -hr * 1.2 + o, -hr * 0.35, -hr * 0.8 + o, -hr * 0.1);
+            cairo_close_path(cr);
+        }, side ? horn : horn.darker(0.3), hr * 0.2, 2.6);
+    }
+    cairo_save(cr);
+    cairo_translate(cr, -hr * 0.4, hr * 0.35);
+    cairo_rotate(cr, p.mouth * 0.5);
+    cel(cr, [&] {
+        cairo_move_to(cr, -hr * 0.3, -hr * 0.15);
+        cairo_line_to(cr, hr * 2.6, hr * 0.1);
+        cairo_curve_to(cr, hr * 2.6, hr * 0.35, hr * 2.3, hr * 0.45, hr * 2.0, hr * 0.45);
+        cairo_curve_to(cr, hr * 1.0, hr * 0.55, hr * 0.2, hr * 0.6, -hr * 0.3, hr * 0.45);
+        cairo_close_path(cr);
+    }, belly.mix(body, 0.4), hr * 0.2);
+    if (p.mouth > 0.3) {
+        cairo_new_path(cr);
+        for (int k = 0; k < 4; ++k) spike({hr * (0.6 + k * 0.45), hr * 0.05}, M_PI, hr * 0.28);
+        setColour(cr, Rgb::hex(0xfff8e8));
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    cel(cr, [&] {
+        cairo_move_to(cr, -hr * 1.0, hr * 0.35);
+        cairo_curve_to(cr, -hr * 1.15, -hr * 0.4, -hr * 0.7, -hr * 0.95, hr * 0.1, -hr * 0.85);
+        cairo_curve_to(cr, hr * 0.6, -hr * 0.8, hr * 0.8, -hr * 0.55, hr * 1.3, -hr * 0.45);
+        cairo_line_to(cr, hr * 2.6, -hr * 0.22);
+        cairo_curve_to(cr, hr * 3.0, -hr * 0.15, hr * 3.05, hr * 0.2, hr * 2.8, hr * 0.3);
+        cairo_line_to(cr, hr * 0.6, hr * 0.42);
+        cairo_curve_to(cr, hr * 0.1, hr * 0.5, -hr * 0.5, hr * 0.75, -hr * 1.0, hr * 0.35);
+        cairo_close_path(cr);
+    }, body, hr * 0.3);
+    // Brow ridge over a slit eye, a nostril and cheek spines.
+    cairo_new_path(cr);
+    cairo_move_to(cr, -hr * 0.1, -hr * 0.55);
+    cairo_curve_to(cr, hr * 0.3, -hr * 0.75, hr * 0.8, -hr * 0.65, hr * 1.0, -hr * 0.45);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    strokeKeep(cr, kOutline, 4.0);
+    setColour(cr, body.darker(0.3));
+    cairo_set_line_width(cr, 2.0);
+    cairo_stroke(cr);
+    glow(cr, hr * 0.45, -hr * 0.32, hr * 0.5, hr * 0.4, s.eye, 0.5);
+    ellipsePath(cr, hr * 0.45, -hr * 0.32, hr * 0.24, hr * 0.16);
+    strokeKeep(cr, kOutline, 1.6);
+    setColour(cr, s.eye);
+    cairo_fill(cr);
+    ellipsePath(cr, hr * 0.5, -hr * 0.32, hr * 0.05, hr * 0.14);
+    setColour(cr, kOutline);
+    cairo_fill(cr);
+    ellipsePath(cr, hr * 2.55, -hr * 0.08, hr * 0.12, hr * 0.07);
+    setColour(cr, kOutline);
+    cairo_fill(cr);
+    for (int k = 0; k < 2; ++k) spike({-hr * 0.75, hr * (0.1 + 0.3 * k)}, -M_PI / 2 - 0.4 + k * 0.3, hr * 0.6);
+    fillSpikes();
+    cairo_restore(cr);
+    if (p.glow > 0.01) glow(cr, head.x + hr * 2.9, head.y + hr * 0.3, H * 0.3 * p.glow, H * 0.2 * p.glow, s.accent, 0.8);
+}
+
 void drawBlob(cairo_t* cr, const FigureStyle& s, const Pose& p) {
     const double H = 60;
     const double sq = p.squash;
@@ -936,7 +1186,7 @@ void drawFigure(cairo_t* cr, const FigureStyle& s, const Pose& pose) {
         case Rig::Humanoid: drawHumanoid(cr, s, pose, false); break;
         case Rig::Giant: drawHumanoid(cr, s, pose, true); break;
         case Rig::Quadruped: drawQuadruped(cr, s, pose, false); break;
-        case Rig::Dragon: drawQuadruped(cr, s, pose, true); break;
+        case Rig::Dragon: drawDragon(cr, s, pose); break;
         case Rig::Blob: drawBlob(cr, s, pose); break;
         case Rig::Bat: drawBat(cr, s, pose); break;
         case Rig::Arthropod: drawArthropod(cr, s, pose); break;
