@@ -4,13 +4,17 @@
 #include "engine/utils/GameEffectUtil.h"
 #include "engine/utils/SceneUtil.h"
 #include "game/control/standin/AssetsControl.h"
+#include "game/model/GameInfo.h"
 #include "game/model/PlotInfo.h"
+#include "game/model/ResInfo.h"
 #include "platform/core/Context.h"
 #include "platform/text/TextField.h"
 
 void PlotView::showNextLine() {
     if (PlotInfo::openingStory.empty()) {
-        AssetsControl::loadGameFightRes();
+        // The opening story leads into stage 1.
+        GameInfo::currTroopVO = ResInfo::getTroopList().getValue(1);
+        AssetsControl::loadGameFightRes(GameInfo::currTroopVO);
         return;
     }
     auto line = qv::TextField::create();
