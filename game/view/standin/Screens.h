@@ -7,6 +7,7 @@
 #include "game/constant/ViewConst.h"
 #include "game/control/standin/FightControl.h"
 #include "game/model/FightInfo.h"
+#include "game/model/record/EquipVO.h"
 #include "game/view/standin/StandInWindow.h"
 #include "game/view/standin/UILayer.h"
 
@@ -19,6 +20,10 @@ public:
 class HeroView : public UIView {
 public:
     HeroView() : UIView(ViewConst::VIEW_HERO) {}
+    // The refreshes the hero and equipment rules ask for, counted.
+    void setUserGold() { ++goldShows; }
+    void resetHeroList() { ++heroListResets; }
+    int goldShows = 0, heroListResets = 0;
 };
 
 // The battle screen accepts its set-up calls; its HUD answers the refreshes.
@@ -67,6 +72,23 @@ public:
     void dispose() override {
         if (ViewManager::currViewName != ViewConst::VIEW_GAME) FightInfo::gameStatus = GameConst::END;
     }
+    // The refreshes the equipment rules ask for, counted.
+    void setUserGold() {
+        ++goldShows;
+        if (auto hero = std::dynamic_pointer_cast<HeroView>(ViewManager::getView(ViewConst::VIEW_HERO)))
+            hero->setUserGold();
+    }
+    void showEquipInfo(const std::shared_ptr<EquipVO>& item) { shownItem = item; }
+    void resetEquipStat() { ++cellRefreshes; }
+    void showEquipsList() {
+        ++listBuilds;
+        resetEquipStat();
+    }
+    // Stands for resetTabSelect of the items tab's button.
+    void selectItemsTab() { itemsTabSelected = true; }
+    int goldShows = 0, cellRefreshes = 0, listBuilds = 0;
+    bool itemsTabSelected = false;
+    std::shared_ptr<EquipVO> shownItem;
 };
 
 class LevelsWin : public StandInWindow {

@@ -13,5 +13,16 @@ public:
     void dispose() override {}
     void refHeadView() {}
     template <class SpawnRecord>
-    void setMpBarValue(const std::string&, int, const SpawnRecord&) {}
+    void setMpBarValue(const std::string& key, int value, const SpawnRecord&) {
+        mpBarKey = key;
+        mpBarValue = value;
+    }
+    // A potion button re-showing its count.
+    struct PharmacyButton {
+        int shows = 0;
+        void initInfo() { ++shows; }
+    };
+    PharmacyButton btnPharmacyHp, btnPharmacyMp;
+    std::string mpBarKey;
+    int mpBarValue = 0;
 };
