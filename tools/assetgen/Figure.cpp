@@ -596,7 +596,7 @@ void drawHumanoid(cairo_t* cr, const FigureStyle& s, const Pose& p, bool giant) 
     drawArm(fe, fh, sleeve, leather);
     if (!s.bony) {  // the shoulder: a pauldron on the armoured, a rounded sleeve top on the rest
         const Rgb top = armoured ? hurt(s.metal.mix(s.primary, 0.45), p.flash) : sleeve;
-        cel(cr, [&] { ellipsePath(cr, shoulder.x, shoulder.y + 1, shoulderR * (armoured ? 1.4 : 1.25), shoulderR * (armoured ? 1.25 : 1.15)); },
+        cel(cr, [&] { ellipsePath(cr, shoulder.x - 0.5, shoulder.y + 1, shoulderR * (armoured ? 1.4 : 1.12), shoulderR * (armoured ? 1.25 : 1.08)); },
             top, shoulderR * 0.6);
     }
     if (s.weapon == Weapon::Claws) {

@@ -568,6 +568,16 @@ void drawPortrait(cairo_t* cr, const FigureStyle& style, int unitType, double si
     double boxW, boxH;
     rigBox(style, boxW, boxH);
     Pose pose = poseFor(style, Action::Stand, 0.25, false, -1);
+    if (style.rig == Rig::Humanoid || style.rig == Rig::Giant) {
+        // At rest for the bust: the front arm hangs at the side instead of crossing the chest,
+        // its weapon lowered out of the frame; the back arm stays hidden behind the body.
+        pose.frontArm = -0.12;
+        pose.frontElbow = 0.22;
+        pose.weaponAngle = 0.5;
+        pose.backArm = -0.25;
+        pose.backElbow = 0.1;
+        pose.trailFrom = pose.trailTo = 0;
+    }
     double zoom = 1.0, footY = 0;
     switch (style.rig) {
         case Rig::Humanoid:
@@ -575,13 +585,18 @@ void drawPortrait(cairo_t* cr, const FigureStyle& style, int unitType, double si
             zoom = size / (style.height * 0.5);
             footY = size + style.height * 0.52 * zoom;
             break;
+        case Rig::Dragon:  // head, neck and forequarters
+            zoom = size / 105;
+            footY = size * 1.32;
+            break;
         default:
             zoom = size / std::max(boxW, boxH) * 1.1;
             footY = size * 0.9;
             break;
     }
     cairo_save(cr);
-    cairo_translate(cr, size * (style.rig == Rig::Humanoid || style.rig == Rig::Giant ? 0.5 : 0.45), footY);
+    const bool upright = style.rig == Rig::Humanoid || style.rig == Rig::Giant;
+    cairo_translate(cr, size * (upright ? 0.5 : style.rig == Rig::Dragon ? 0.02 : 0.45), footY);
     cairo_scale(cr, zoom, zoom);
     drawFigure(cr, style, pose);
     cairo_restore(cr);

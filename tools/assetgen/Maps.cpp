@@ -67,9 +67,11 @@ void paintGroundPixels(Image& image, Region region, const RegionLook& look, cons
                 // Floor in perspective: bands that widen toward the viewer (depth runs as
                 // 1/distance), a fixed scale across so the folded centre strip shows no fan.
                 const double t = (y - kFloorTop) / double(kGroundH - kFloorTop);
+                // Near the viewer 1/distance hardly changes down the picture, so a plain
+                // term in t keeps the texture from stretching into vertical streaks there.
                 const double depth = 1.0 / (0.18 + t);
-                const double n = fractalNoise(u / 38.0, depth * 2.4, seed + 5, 4);
-                const double patch = fractalNoise(u / 160.0, depth * 0.5, seed + 6, 3);
+                const double n = fractalNoise(u / 38.0, depth * 2.4 - t * 12.0, seed + 5, 4);
+                const double patch = fractalNoise(u / 160.0, depth * 0.5 - t * 3.0, seed + 6, 3);
                 const double fine = valueNoise(u / 3.0, y / 2.0, seed + 7);
                 c = look.floorDark.mix(look.floorLight, std::clamp(n * 1.2 - 0.1, 0.0, 1.0));
                 c = c.mix(look.floorDark, std::clamp((0.5 - patch) * 0.9, 0.0, 0.5));
