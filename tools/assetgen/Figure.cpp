@@ -75,34 +75,19 @@ void fleshLimb(cairo_t* cr, P a, double ra, P b, double rb, P c, double rc, cons
     }, colour, std::max(1.2, rb * 0.75));
 }
 
+// A limb of roughly even width, tapering a little towards its end.
+void limb(cairo_t* cr, P a, P b, P c, double width, const Rgb& colour) {
+    fleshLimb(cr, a, width * 0.58, b, width * 0.46, c, width * 0.38, colour);
+}
+
 void ball(cairo_t* cr, P c, double r, const Rgb& colour) {
     cel(cr, [&] { ellipsePath(cr, c.x, c.y, r, r); }, colour, std::max(1.0, r * 0.55));
 }
 
-void limb(cairo_t* cr, P a, P b, P c, double width, const Rgb& colour) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, a.x, a.y);
-    cairo_line_to(cr, b.x, b.y);
-    cairo_line_to(cr, c.x, c.y);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    setColour(cr, kOutline);
-    cairo_set_line_width(cr, width + 3);
-    cairo_stroke_preserve(cr);
-    setColour(cr, colour);
-    cairo_set_line_width(cr, width);
-    cairo_stroke_preserve(cr);
-    setColour(cr, colour.lighter(0.3), 0.6);
-    cairo_set_line_width(cr, width * 0.3);
-    cairo_translate(cr, -width * 0.15, -width * 0.15);
-    cairo_stroke(cr);
-    cairo_translate(cr, width * 0.15, width * 0.15);
-}
-
 void blob(cairo_t* cr, double cx, double cy, double rx, double ry, const Rgb& colour) {
     ellipsePath(cr, cx, cy, rx, ry);
-    strokeKeep(cr, kOutline, 3);
-    fillRadial(cr, cx - rx * 0.3, cy - ry * 0.4, std::max(rx, ry) * 1.4, colour.lighter(0.35), colour.darker(0.35));
+    strokeKeep(cr, kOutline, kLine);
+    fillRadial(cr, cx + rx * 0.3, cy - ry * 0.4, std::max(rx, ry) * 1.4, colour.lighter(0.35), colour.darker(0.35));
     cairo_new_path(cr);
 }
 
@@ -633,14 +618,15 @@ void drawQuadruped(cairo_t* cr, const FigureStyle& s, const Pose& p, bool dragon
     cairo_curve_to(cr, hipB.x - H * 0.4, hipB.y - H * 0.05 + p.tailSwing * H * 0.2, hipB.x - H * 0.6,
                    hipB.y - H * (dragon ? -0.2 : 0.3), hipB.x - H * (dragon ? 0.9 : 0.7), hipB.y - H * (dragon ? -0.3 : 0.35));
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    strokeKeep(cr, kOutline, H * 0.13);
+    strokeKeep(cr, kOutline, H * 0.1 + kLine);
     setColour(cr, body);
     cairo_set_line_width(cr, H * 0.1);
     cairo_stroke(cr);
     auto leg = [&](P hipPoint, double a, double knee, const Rgb& c) {
         const P k = along(hipPoint, a, seg);
         const P f = along(k, a + knee, seg);
-        limb(cr, hipPoint, k, f, H * 0.1, c);
+        fleshLimb(cr, hipPoint, H * 0.085, k, H * 0.05, f, H * 0.036, c);
+        cel(cr, [&] { hullPath(cr, f, H * 0.036, {f.x + H * 0.06, f.y - H * 0.005}, H * 0.032); }, c, 1.5);  // paw
     };
     leg(hipB, p.backThigh, p.backKnee - 0.3, body.darker(0.3));
     leg(hipF, p.frontThigh, p.frontKnee + 0.2, body.darker(0.3));
