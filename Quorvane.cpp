@@ -7,7 +7,8 @@
 #include "engine/conf/SoundRes.h"
 #include "engine/manager/SoundManager.h"
 #include "engine/manager/ViewManager.h"
-#include "engine/ui/standin/UIAlert.h"
+#include "engine/ui/UIAlert.h"
+#include "engine/ui/UIButton.h"
 #include "game/constant/GameConst.h"
 #include "game/constant/ViewConst.h"
 #include "game/control/standin/AssetsControl.h"
@@ -41,6 +42,8 @@ void Quorvane::init() {
     GameInfo::quorvane = this;
 
     ViewList::install();
+    // Skill buttons hand the main hero to their callbacks; the toolkit can't see the battle.
+    UIButton::mainHeroSource = [] { return FightInfo::mainHero; };
     ViewManager::initViews();
     mainView = ViewManager::initLayers(*this);
 

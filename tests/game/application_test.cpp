@@ -6,7 +6,7 @@
 #include "engine/conf/MapConst.h"
 #include "engine/conf/SettingsConfig.h"
 #include "engine/conf/SoundRes.h"
-#include "engine/ui/standin/UIAlert.h"
+#include "engine/ui/UIAlert.h"
 #include "game/constant/ViewConst.h"
 #include "game/control/standin/AssetsControl.h"
 #include "game/control/standin/BuffFactory.h"
