@@ -1,11 +1,79 @@
 #include "game/control/HeroControl.h"
 
+#include "engine/conf/MainConst.h"
+#include "engine/manager/ViewManager.h"
+#include "engine/ui/UIAlert.h"
 #include "engine/utils/ResourceUtil.h"
+#include "game/constant/ViewConst.h"
+#include "game/control/ArchiveManager.h"
+#include "game/control/SkillControl.h"
+#include "game/view/standin/Screens.h"
 #include "game/model/ResInfo.h"
 #include "game/model/UserInfo.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
+
+namespace {
+std::shared_ptr<HeroView> heroView() {
+    return std::dynamic_pointer_cast<HeroView>(ViewManager::getView(ViewConst::VIEW_HERO));
+}
+}  // namespace
+
+void HeroControl::showGoldBox() {
+    if (MainConst::releaseType == 1) {
+        UIAlert::show(ResourceUtil::getLanguageStr("MSG_GOLD_INADEQUATE"), 1,
+                      [] { ViewManager::showWin(ViewConst::WIN_STORE, true); });
+    } else {
+        UIAlert::show(ResourceUtil::getLanguageStr("MSG_GOLD_INADEQUATE2"));
+    }
+}
+
+void HeroControl::payGold(int price) {
+    UserVO& user = *UserInfo::userVO;
+    const std::int64_t left = static_cast<std::int64_t>(user.getGold()) - price;
+    user.setGold(static_cast<int>(std::min<std::int64_t>(left, std::numeric_limits<int>::max())));
+}
+
+void HeroControl::unlockHero(int roleId) {
+    const auto unit = ResInfo::getRoleVOList().getValue(roleId);
+    if (!unit) return;  // the panel offers units of the data only
+    if (UserInfo::userVO->getGold() < unit->getPrice()) {
+        showGoldBox();
+        return;
+    }
+    UserInfo::userVO->getUnlockHeros().put(roleId, roleId);
+    payGold(unit->getPrice());
+    auto view = heroView();
+    if (view) view->setUserGold();
+    ArchiveManager::saveArchive();
+    if (view) view->resetHeroList();
+    UIAlert::showPopMsg(ResourceUtil::getLanguageStr("MSG_UNLOCK_SUCCESS"));
+}
+
+void HeroControl::levelUpSkill(int roleId, int skillId) {
+    const auto skill = ResInfo::getSkillInfoList().getValue(skillId);
+    if (!skill) return;
+    const std::string key = skillLevelKey(roleId, skillId);
+    const int level = getHeroSkillLv(key);
+    if (level >= getHeroInfo(roleId)->lv) {
+        UIAlert::show(ResourceUtil::getLanguageStr("MSG_NOT_UPGRADE_SKILL"));
+        return;
+    }
+    const int price = getLevelUpUseGlod(skill->getLevelUpCast(), level);
+    if (UserInfo::userVO->getGold() < price) {
+        showGoldBox();
+        return;
+    }
+    setHeroSkillLv(key, level + 1);
+    payGold(price);
+    auto view = heroView();
+    if (view) view->setUserGold();
+    ArchiveManager::saveArchive();
+    if (view && view->skillInfoBox)
+        view->skillInfoBox->setSkillInfo(SkillControl::getSkillType(view->skillInfoBox->roleVO.get(), skillId));
+}
 
 std::shared_ptr<HeroInfoVO> HeroControl::getHeroInfo(int roleId) {
     auto& records = UserInfo::userVO->getHerosInfoSet();

@@ -12,6 +12,13 @@
 
 class HeroControl {
 public:
+    // Unlocks the hero for its price, or shows the gold box and changes nothing. It does
+    // not test whether the hero is unlocked already: the panel offers it only for one that is not.
+    static void unlockHero(int roleId);
+    // Raises the skill one level for levelUpCast × its level, up to the hero's level;
+    // otherwise shows why and changes nothing. A skill without a record does nothing.
+    static void levelUpSkill(int roleId, int skillId);
+
     // The hero's record, made at level 1 with 0 experience and stored when missing.
     static std::shared_ptr<HeroInfoVO> getHeroInfo(int roleId);
     // Copies level and experience into the record of roleId (made if missing).
@@ -33,4 +40,9 @@ public:
 
     static std::string getHeroArmsName(int arms);
     static std::string getHeroRaceName(int race);
+
+private:
+    // The edition's box when gold runs short: in the free edition Yes opens the store.
+    static void showGoldBox();
+    static void payGold(int price);
 };

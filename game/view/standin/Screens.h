@@ -8,6 +8,7 @@
 #include "game/control/standin/FightControl.h"
 #include "game/model/FightInfo.h"
 #include "game/model/record/EquipVO.h"
+#include "game/view/standin/SkillInfoBox.h"
 #include "game/view/standin/StandInWindow.h"
 #include "game/view/standin/UILayer.h"
 
@@ -24,6 +25,7 @@ public:
     void setUserGold() { ++goldShows; }
     void resetHeroList() { ++heroListResets; }
     int goldShows = 0, heroListResets = 0;
+    std::shared_ptr<SkillInfoBox> skillInfoBox = std::make_shared<SkillInfoBox>();
 };
 
 // The battle screen accepts its set-up calls; its HUD answers the refreshes.
