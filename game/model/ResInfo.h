@@ -48,7 +48,7 @@ public:
     static const std::shared_ptr<const qv::xml::XmlDocument>& getSkills() { return skills_; }
     static void setSkills(std::shared_ptr<const qv::xml::XmlDocument> v) { skills_ = std::move(v); }
 
-    // The parsers, one per file. setItems may throw DataFileError; nothing changes then.
+    // The parsers, one per file. setEquips may throw DataFileError; nothing changes then.
     static void setMaps(const qv::xml::XmlDocument& document);
     static void setRoles(const qv::xml::XmlDocument& document);
     // Keeps the document and registers the effect sheets not described yet.
