@@ -8,13 +8,11 @@
 
 #include <algorithm>
 
-int UserInfo::newProfileGold() { return MainConst::releaseType == 1 ? 12000 : 180000; }
-
-std::shared_ptr<UserVO> UserInfo::newProfile() {
+std::shared_ptr<UserVO> UserInfo::newProfile(int releaseType) {
     auto user = std::make_shared<UserVO>();
     user->setName(NEW_PROFILE_NAME);
     user->setLv(1);
-    user->setGold(newProfileGold());
+    user->setGold(newProfileGold(releaseType));
     user->setExp(0);
     user->setSpeed(userBaseAttrs[2]);
     user->setMainHero(UserVO::DEFAULT_MAIN_HERO);

@@ -2,6 +2,7 @@
 // The player's profile, the result of the current battle, the owned equipment and the
 // base values of the bonus stats; the profile of a new game and the equipment bonuses.
 
+#include "engine/conf/MainConst.h"
 #include "engine/utils/HashMap.h"
 #include "game/model/RewardVO.h"
 #include "game/model/record/EquipAttrVO.h"
@@ -29,9 +30,9 @@ public:
 
     // A new profile with the defaults of the edition.
     static void initUserVO() { userVO = newProfile(); }
-    static std::shared_ptr<UserVO> newProfile();
-    // 12000 in the free edition, 180000 in the full one.
-    static int newProfileGold();
+    static std::shared_ptr<UserVO> newProfile(int releaseType = MainConst::releaseType);
+    // 12000 in the free edition (1), 180000 in the full one (2).
+    static int newProfileGold(int releaseType = MainConst::releaseType) { return releaseType == 1 ? 12000 : 180000; }
     static void addBuyEquipList(const EquipVO& item) { buyEquipList.put(item.getId(), item.getId()); }
     static void delBuyEquipList(const EquipVO& item) { buyEquipList.remove(item.getId()); }
     // Sum of the attributes of the five equipped items, in slot order.

@@ -35,6 +35,8 @@ protected:
 };
 
 TEST_F(ArchiveTest, ANewProfileHasTheEditionsDefaults) {
+    EXPECT_EQ(UserInfo::newProfile(1)->getGold(), 12000);
+    EXPECT_EQ(UserInfo::newProfile(2)->getGold(), 180000);
     UserInfo::initUserVO();
     const UserVO& user = *UserInfo::userVO;
     EXPECT_EQ(user.getGold(), MainConst::releaseType == 1 ? 12000 : 180000);
