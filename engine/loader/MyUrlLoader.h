@@ -2,12 +2,13 @@
 // A loader of one text file that remembers which data file it carries. The completion
 // arrives on a later turn of the loop through the runtime's asset loader.
 //
-// Lifetime: the pending load keeps what onComplete captured until it has completed or
-// the loader is destroyed (which cancels it).
+// Lifetime: the pending load keeps what the completion captured until it has run. A loader
+// destroyed before its file arrives never calls it (nor touches itself afterwards).
 
 #include "platform/assets/AssetLoader.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 class MyUrlLoader {
@@ -15,7 +16,6 @@ public:
     using Complete = std::function<void(qv::TextResult)>;
 
     MyUrlLoader(int resID, std::string fileUrl) : resID_(resID), fileUrl_(std::move(fileUrl)) {}
-    ~MyUrlLoader();
     MyUrlLoader(const MyUrlLoader&) = delete;
     MyUrlLoader& operator=(const MyUrlLoader&) = delete;
 
@@ -31,5 +31,7 @@ public:
 private:
     int resID_;
     std::string fileUrl_;
-    qv::LoadId pending_ = 0;
+    // Not cancelled from the destructor: that may run while the asset loader itself drops
+    // its pending loads. The completion checks this instead.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

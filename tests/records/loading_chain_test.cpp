@@ -3,6 +3,7 @@
 #include "engine/manager/ViewManager.h"
 #include "game/constant/ViewConst.h"
 #include "game/control/load/XmlLoadControl.h"
+#include "engine/loader/MyUrlLoader.h"
 #include "game/control/load/XmlLoaderManager.h"
 #include "game/view/ViewList.h"
 #include "platform/assets/FakeAssetLoader.h"
@@ -150,6 +151,32 @@ TEST_F(LoadingChainTest, ALanguageReloadTakesThreeFilesInAnyOrder) {
     EXPECT_EQ(completes, 3);
     EXPECT_EQ(ResInfo::getRoleVOList().getValue(11000030)->getRoleName(), "Kael");
     EXPECT_EQ(ItemInfo::equipList.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LoadingChainTest, ALoaderGoneBeforeItsFileNeverCallsBack) {
+    addFiles("zh");
+    bool called = false;
+    {
+        MyUrlLoader loader(1, "assets/conf/maps.xml");
+        ASSERT_TRUE(loader.loadFile([&](qv::TextResult) { called = true; }));
+    }
+    assets.deliverAll();
+    EXPECT_FALSE(called);
+}
+
+TEST_F(LoadingChainTest, AnAssetLoaderEndingWithAFileInFlightDropsTheChainCleanly) {
+    auto own = std::make_unique<qv::FakeAssetLoader>();
+    own->addText("assets/conf/maps.xml", "<maps/>");
+    ctx.assets = own.get();
+    startChain();
+    EXPECT_EQ(own->pendingCount(), 1u);
+    own.reset();  // drops the pending load, its manager and the chain with it
+    ctx.assets = &assets;
+    EXPECT_EQ(ResInfo::getXmlList().size(), 9u);
 }
 
 }  // namespace
