@@ -119,3 +119,18 @@ TEST_F(RecordsTest, NewRecordsStartEmpty) {
 }
 
 }  // namespace
+
+#include "engine/utils/AssetsUtil.h"
+
+namespace {
+
+TEST_F(RecordsTest, AssetPaths) {
+    EXPECT_EQ(AssetsUtil::getUrlByResourceId(83100011), "assets/resource/images/83/1/0/83100011.png");
+    EXPECT_EQ(AssetsUtil::getUrlByResourceId(81000001, "jpg"), "assets/resource/images/81/0/0/81000001.jpg");
+    EXPECT_EQ(AssetsUtil::getUrlByResourceId(5), "assets/resource/images/5///5.png");
+    EXPECT_EQ(AssetsUtil::getLibsFileUrl("maps.xml"), "assets/conf/maps.xml");
+    SettingsConfig::setLangueString("tw");
+    EXPECT_EQ(AssetsUtil::getLangFileUrl("unit.xml"), "assets/tw/conf/unit.xml");
+}
+
+}  // namespace
