@@ -8,6 +8,7 @@
 #include "game/control/standin/FightControl.h"
 #include "game/model/FightInfo.h"
 #include "game/model/record/EquipVO.h"
+#include "game/view/standin/BattlefieldPreview.h"
 #include "game/view/standin/SkillInfoBox.h"
 #include "game/view/standin/StandInWindow.h"
 #include "game/view/standin/UILayer.h"
@@ -32,6 +33,7 @@ public:
 class GameView : public UIView {
 public:
     GameView() : UIView(ViewConst::VIEW_GAME) {}
+    void initInfo() override { addChild(makeBattlefieldPreview()); }
     void createView() override { uiLayer = std::make_shared<UILayer>(); }
     void clearView() { uiLayer.reset(); }
     void isShowUiLayer(bool) {}
