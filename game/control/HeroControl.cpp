@@ -21,8 +21,8 @@ std::shared_ptr<HeroView> heroView() {
 }
 }  // namespace
 
-void HeroControl::showGoldBox() {
-    if (MainConst::releaseType == 1) {
+void HeroControl::showGoldBox(int releaseType) {
+    if (releaseType == 1) {
         UIAlert::show(ResourceUtil::getLanguageStr("MSG_GOLD_INADEQUATE"), 1,
                       [] { ViewManager::showWin(ViewConst::WIN_STORE, true); });
     } else {

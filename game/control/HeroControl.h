@@ -3,6 +3,7 @@
 // profile keeps, unlocking a hero, upgrading a skill, the order of the hero list and the
 // texts of arms and race.
 
+#include "engine/conf/MainConst.h"
 #include "game/model/record/HeroInfoVO.h"
 #include "game/model/record/RoleVO.h"
 
@@ -41,8 +42,9 @@ public:
     static std::string getHeroArmsName(int arms);
     static std::string getHeroRaceName(int race);
 
-private:
     // The edition's box when gold runs short: in the free edition Yes opens the store.
-    static void showGoldBox();
+    static void showGoldBox(int releaseType = MainConst::releaseType);
+
+private:
     static void payGold(int price);
 };

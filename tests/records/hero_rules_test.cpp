@@ -78,9 +78,8 @@ TEST_F(HeroRulesTest, UnlockingTakesThePriceOrShowsTheGoldBox) {
 }
 
 TEST_F(HeroRulesTest, TheFreeEditionsGoldBoxLeadsToTheStore) {
-    if (MainConst::releaseType != 1) GTEST_SKIP() << "the full edition's box has no Yes";
-    user().setGold(0);
-    HeroControl::unlockHero(11000008);
+    // Whatever edition this build is, the free edition's box is the one with a Yes.
+    HeroControl::showGoldBox(1);
     UIAlert::doClose(UIAlert::YES);
     EXPECT_TRUE(ViewManager::viewIsShow(ViewConst::WIN_STORE));
 }
