@@ -31,24 +31,24 @@ void ResLoadControl::loadGameRes() {
 void ResLoadControl::setLoadMainCount() {
     collected_.clear();
     collectMaps();
-    if (LoadInfo::startLoadList)
-        for (auto side : LoadInfo::startLoadList->entries())
-            if (side.value)
-                for (auto role : side.value->getRoleList().entries())
-                    if (role.value) collectUnit(*role.value, false);
+    collectSpawnLists(false);
     add({ResConst::TYPE_OBJ, ItemConst::RESID_WAY_POINT, std::nullopt});
 }
 
 void ResLoadControl::setLoadMaxCount() {
     collected_.clear();
     collectMaps();
-    if (LoadInfo::startLoadList)
-        for (auto side : LoadInfo::startLoadList->entries())
-            if (side.value)
-                for (auto role : side.value->getRoleList().entries())
-                    if (role.value) collectUnit(*role.value, true);
+    collectSpawnLists(true);
     for (const auto& object : ResInfo::getObjsList().getValues())
         if (object) add({ResConst::TYPE_OBJ, object->getId(), std::nullopt});
+}
+
+void ResLoadControl::collectSpawnLists(bool withSkills) {
+    if (!LoadInfo::startLoadList) return;
+    for (auto side : LoadInfo::startLoadList->entries())
+        if (side.value)
+            for (auto role : side.value->getRoleList().entries())
+                if (role.value) collectUnit(*role.value, withSkills);
 }
 
 void ResLoadControl::collectMaps() {

@@ -68,6 +68,8 @@ private:
     void setLoadMainCount();
     void setLoadMaxCount();
     void collectMaps();
+    // Every unit of every spawn list, in list order; with their skills' effect sheets for a battle.
+    void collectSpawnLists(bool withSkills);
     // Fills in the record's drawing sheet and collects it; the unit record, when it exists.
     void collectUnit(RoleLoadVO& record, bool withSkillEffects);
     void collectSkillEffects(int skillId);
