@@ -66,38 +66,37 @@ bool drawRoleSheet(const SheetRecord& sheet, int unitType, const std::string& pa
     return image.writePng(path);
 }
 
-bool drawEffectSheet(const EffectRecord& e, const std::string& path) {
-    const int cells = std::max(1, e.frames);
+// A one-row sheet (effects, pick-ups, auras): `cells` frames on the sheet grid, each drawn
+// by drawFrame(cr, frame) into its own clipped cell.
+template <typename DrawFrame>
+bool drawFrameSheet(int cells, int cellW, int cellH, const std::string& path, DrawFrame&& drawFrame) {
     const SheetGrid grid = gridFor(cells);
-    Image image(grid.columns * e.cellW, grid.rows * e.cellH);
+    Image image(grid.columns * cellW, grid.rows * cellH);
     cairo_t* cr = image.cr();
     for (int f = 0; f < cells; ++f) {
         cairo_save(cr);
-        cairo_rectangle(cr, (f % grid.columns) * e.cellW + 1, (f / grid.columns) * e.cellH + 1, e.cellW - 2, e.cellH - 2);
+        cairo_rectangle(cr, (f % grid.columns) * cellW + 1, (f / grid.columns) * cellH + 1, cellW - 2, cellH - 2);
         cairo_clip(cr);
-        cairo_translate(cr, (f % grid.columns) * e.cellW, (f / grid.columns) * e.cellH);
-        drawEffectFrame(cr, e.name, e.cellW, e.cellH, f, cells);
+        cairo_translate(cr, (f % grid.columns) * cellW, (f / grid.columns) * cellH);
+        drawFrame(cr, f);
         cairo_restore(cr);
     }
     image.clearFaintAlpha();
     return image.writePng(path);
 }
 
+bool drawEffectSheet(const EffectRecord& e, const std::string& path) {
+    const int cells = std::max(1, e.frames);
+    return drawFrameSheet(cells, e.cellW, e.cellH, path, [&](cairo_t* cr, int f) {
+        drawEffectFrame(cr, e.name, e.cellW, e.cellH, f, cells);
+    });
+}
+
 bool drawObjectSheet(const SheetRecord& o, const std::string& path) {
     const int cells = std::max(1, cutFrameCount(o));
-    const SheetGrid grid = gridFor(cells);
-    Image image(grid.columns * o.cellW, grid.rows * o.cellH);
-    cairo_t* cr = image.cr();
-    for (int f = 0; f < cells; ++f) {
-        cairo_save(cr);
-        cairo_rectangle(cr, (f % grid.columns) * o.cellW + 1, (f / grid.columns) * o.cellH + 1, o.cellW - 2, o.cellH - 2);
-        cairo_clip(cr);
-        cairo_translate(cr, (f % grid.columns) * o.cellW, (f / grid.columns) * o.cellH);
+    return drawFrameSheet(cells, o.cellW, o.cellH, path, [&](cairo_t* cr, int f) {
         drawObjectFrame(cr, o.name, o.cellW, o.cellH, f, cells);
-        cairo_restore(cr);
-    }
-    image.clearFaintAlpha();
-    return image.writePng(path);
+    });
 }
 
 }  // namespace
