@@ -1,7 +1,10 @@
 #include "platform/host/Script.h"
 
 #include <charconv>
+#include <cmath>
 #include <sstream>
+
+#include "platform/loop/EventLoop.h"
 
 namespace qv {
 namespace {
@@ -11,9 +14,10 @@ bool toInt(const std::string& s, std::int64_t& out) {
     return !s.empty() && ec == std::errc() && p == s.data() + s.size();
 }
 
+// A coordinate: "nan" and "inf" read as numbers but are none.
 bool toFloat(const std::string& s, float& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return !s.empty() && ec == std::errc() && p == s.data() + s.size();
+    return !s.empty() && ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
 }
 
 }  // namespace
@@ -40,9 +44,11 @@ ParsedScript parseScript(const std::string& text) {
         e.line = number;
         if (w.size() < 3 || w[0] != "at" || !toInt(w[1], e.atMs) || e.atMs < 0)
             return fail("expected 'at MS WHAT ...'");
+        // Later times would overflow once the loop adds to them (a tap's release).
+        if (e.atMs > EventLoop::kMaxMs) return fail("MS is beyond " + std::to_string(EventLoop::kMaxMs));
         const std::string& what = w[2];
         if (what == "down" || what == "move" || what == "up" || what == "tap") {
-            if (w.size() != 5 || !toFloat(w[3], e.x) || !toFloat(w[4], e.y)) return fail("expected X Y");
+            if (w.size() != 5 || !toFloat(w[3], e.x) || !toFloat(w[4], e.y)) return fail("expected X Y, two finite numbers");
             e.kind = what == "down" ? ScriptEvent::Kind::Down
                    : what == "move" ? ScriptEvent::Kind::Move
                    : what == "up"   ? ScriptEvent::Kind::Up

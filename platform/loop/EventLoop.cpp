@@ -12,7 +12,6 @@ namespace qv {
 namespace {
 
 constexpr double kMaxFrameRate = 1000;
-constexpr double kMaxDelayMs = 1e15;   // far beyond any game, far below overflow
 // Turns at one ms before the loop decides something reschedules itself for ever.
 constexpr int kMaxTurnsAtOneMs = 10000;
 
@@ -123,7 +122,7 @@ std::uint64_t EventLoop::schedule(DueKind kind, std::int64_t dueMs, std::functio
 }
 
 CallId EventLoop::callLater(double delayMs, std::function<void()> fn) {
-    const double delay = delayMs > 0 ? std::min(delayMs, kMaxDelayMs) : 0.0;   // NaN too
+    const double delay = delayMs > 0 ? std::min(delayMs, static_cast<double>(kMaxMs)) : 0.0;   // NaN too
     const std::int64_t now = clock_.nowMs();
     return schedule(DueKind::Call, now + wholeMsNotBefore(delay), std::move(fn));
 }

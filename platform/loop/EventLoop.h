@@ -63,6 +63,9 @@ using ListenerId = std::uint64_t;   // never reused, 0 = none
 class EventLoop {
 public:
     static constexpr double kDefaultFrameRate = 50;
+    // The latest game time, and the longest delay, the loop schedules: far beyond any game,
+    // far below overflow. Longer delays are cut to it; times from outside are checked against it.
+    static constexpr std::int64_t kMaxMs = 1'000'000'000'000'000;
 
     explicit EventLoop(Clock& clock);
     ~EventLoop();

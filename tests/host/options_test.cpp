@@ -43,11 +43,16 @@ TEST(Script, ParsesEveryAction) {
 
 TEST(Script, MalformedLineNamesItsNumber) {
     for (const char* text : {"at 1 quit\nat x tap 1 2\n", "at 1 quit\nat 5 tap 1\n", "at 1 quit\nat 5 jump\n",
-                             "at 1 quit\nwhen 5 quit\n"}) {
+                             "at 1 quit\nwhen 5 quit\n",
+                             // Times the loop cannot hold, and coordinates that are no place on screen.
+                             "at 1 quit\nat 9223372036854775807 tap 1 2\n", "at 1 quit\nat 1000000000000001 quit\n",
+                             "at 1 quit\nat 10 down nan 5\n", "at 1 quit\nat 10 move 5 inf\n",
+                             "at 1 quit\nat 10 up -infinity 5\n"}) {
         auto s = parseScript(text);
         EXPECT_EQ(s.error.rfind("line 2:", 0), 0u) << s.error;
         EXPECT_TRUE(s.events.empty());
     }
+    EXPECT_EQ(parseScript("at 1000000000000000 tap -3.5 1e6\n").error, "");
 }
 
 }  // namespace
