@@ -14,6 +14,7 @@
 #include "platform/loop/EventLoop.h"
 #include "platform/loop/ManualClock.h"
 #include "platform/loop/RealClock.h"
+#include "platform/render/PngFile.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/text/FontLibrary.h"
 
@@ -272,35 +273,41 @@ void Host::handleSdlEvent(const SDL_Event& event) {
     }
 }
 
+bool Host::drawsEveryFrame() const { return !(options_.headless && options_.simulate) || options_.drawAll; }
+
 void Host::draw() {
+    // Nobody sees a headless simulated run, and drawing is nearly all of its cost: only
+    // the frames a screenshot shows are drawn. The turn around the draw is the same
+    // either way, so nothing the game does can tell.
+    if (pendingShots_.empty() && !drawsEveryFrame()) return;
     renderer_->draw(*stage_);
-    const bool keep = !options_.screenshotFile.empty();
-    if (keep || !pendingShots_.empty()) {
-        lastFrame_ = renderer_->readPixels();
-        haveFrame_ = true;
-        for (const std::string& file : pendingShots_) saveScreenshot(file);
-        pendingShots_.clear();
-    }
+    writePendingShots();
     renderer_->present();
 }
 
-void Host::saveScreenshot(const std::string& file) {
-    if (!haveFrame_) {
-        log::diagnostic("no frame was drawn, so there is no screenshot for " + file);
-        return;
+void Host::writePendingShots() {
+    if (pendingShots_.empty()) return;
+    const PixelBuffer frame = renderer_->readPixels();
+    for (const std::string& file : pendingShots_) {
+        if (frame.empty()) {
+            log::diagnostic("no screenshot " + file + ": the screen could not be read");
+            continue;
+        }
+        savePng(frame, file);  // names the file when it cannot be written
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        lastFrame_.pixels.data(), lastFrame_.width, lastFrame_.height, 32, lastFrame_.width * 4,
-        SDL_PIXELFORMAT_ARGB8888);
-    if (!surface || IMG_SavePNG(surface, file.c_str()) != 0) {
-        log::diagnostic("cannot write the screenshot " + file + ": " + SDL_GetError());
-    }
-    if (surface) SDL_FreeSurface(surface);
+    pendingShots_.clear();
 }
 
 int Host::run() {
     const int code = loop_->run();
-    if (!options_.screenshotFile.empty()) saveScreenshot(options_.screenshotFile);
+    // The run may end part-way through a turn, after the last frame was drawn, and a
+    // script's screenshot may still wait for its frame: both show the screen as it
+    // stands at the end, drawn now, whether or not the frames before were drawn.
+    if (!options_.screenshotFile.empty()) pendingShots_.push_back(options_.screenshotFile);
+    if (!pendingShots_.empty()) {
+        renderer_->draw(*stage_);
+        writePendingShots();
+    }
     return code;
 }
 

@@ -46,7 +46,7 @@ public:
     Stage& stage() { return *stage_; }
 
     // Runs the loop until something quits (or --run-for ends it), writes the
-    // screenshot, and returns the exit code.
+    // screenshot of the screen as it stands then, and returns the exit code.
     int run();
 
 private:
@@ -58,7 +58,10 @@ private:
     void handleSdlEvent(const SDL_Event& event);
     void sendKey(int keycode);
     void draw();
-    void saveScreenshot(const std::string& file);
+    // Whether every frame is drawn, or only those a screenshot shows.
+    bool drawsEveryFrame() const;
+    // Reads the frame just drawn into every screenshot asked for.
+    void writePendingShots();
     // Window coordinates to design coordinates: the stage is stretched to the window
     // on each axis by its own factor.
     void toDesign(int windowX, int windowY, double& x, double& y) const;
@@ -84,8 +87,6 @@ private:
 
     std::vector<ScriptEvent> script_;
     std::vector<std::string> pendingShots_;
-    PixelBuffer lastFrame_;
-    bool haveFrame_ = false;
     std::int64_t primaryFinger_ = -1;
 };
 

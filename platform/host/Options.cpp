@@ -24,7 +24,7 @@ bool parseSize(const std::string& text, int& w, int& h) {
 
 const char* usageLine() {
     return "usage: quorvane [--assets DIR] [--data-dir DIR] [--lang en|zh|tw] [--window WxH] [--headless] "
-           "[--simulate] [--run-for MS] [--script FILE] [--screenshot FILE] [--seed N] [--verbose] [--help] "
+           "[--simulate] [--draw-all] [--run-for MS] [--script FILE] [--screenshot FILE] [--seed N] [--verbose] [--help] "
            "[--version]";
 }
 
@@ -37,9 +37,10 @@ std::string helpText() {
            "  --window WxH       window size; the 1136x640 design screen is stretched to it\n"
            "  --headless         no visible window and no sound card (SDL's dummy drivers)\n"
            "  --simulate         game time runs on a manual clock as fast as the machine allows\n"
+           "  --draw-all         draw every frame under --headless --simulate, not only those shown\n"
            "  --run-for MS       end with exit code 0 after MS milliseconds of game time\n"
            "  --script FILE      play input at given game times (see README)\n"
-           "  --screenshot FILE  write a PNG of the last drawn frame at exit\n"
+           "  --screenshot FILE  write a PNG of the screen at exit\n"
            "  --seed N           seed the game's random source\n"
            "  --verbose          trace notable steps on stderr as \"[MS] WORDS\"\n"
            "  --help, --version\n";
@@ -68,6 +69,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (arg == "--simulate") {
             o.simulate = true;
+        } else if (arg == "--draw-all") {
+            o.drawAll = true;
         } else if (arg == "--verbose") {
             o.verbose = true;
         } else if (arg == "--assets") {

@@ -16,6 +16,7 @@ struct Options {
     int windowHeight = 640;
     bool headless = false;      // dummy video and audio drivers, software renderer
     bool simulate = false;      // manual clock, as fast as the machine allows
+    bool drawAll = false;       // with --headless --simulate: draw every frame, not only those shown
     std::optional<std::int64_t> runForMs;
     std::string scriptFile;
     std::string screenshotFile;

@@ -8,7 +8,7 @@ namespace {
 
 TEST(Options, ReadsEveryOption) {
     auto p = parseOptions({"--assets", "a", "--data-dir", "d", "--lang", "zh", "--window", "1280x720", "--headless",
-                           "--simulate", "--run-for", "3000", "--script", "s.txt", "--screenshot", "x.png",
+                           "--simulate", "--draw-all", "--run-for", "3000", "--script", "s.txt", "--screenshot", "x.png",
                            "--seed", "42", "--verbose"});
     ASSERT_EQ(p.error, "");
     const Options& o = p.options;
@@ -17,7 +17,7 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_EQ(o.lang, "zh");
     EXPECT_EQ(o.windowWidth, 1280);
     EXPECT_EQ(o.windowHeight, 720);
-    EXPECT_TRUE(o.headless && o.simulate && o.verbose && o.seedGiven);
+    EXPECT_TRUE(o.headless && o.simulate && o.drawAll && o.verbose && o.seedGiven);
     EXPECT_EQ(o.runForMs, 3000);
     EXPECT_EQ(o.seed, 42u);
 }
