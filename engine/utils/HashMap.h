@@ -46,6 +46,11 @@ struct IsSharedPtr : std::false_type {};
 template <class T>
 struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 
+// What a traversal holds of the value it visits: a copy of a shared pointer, nothing otherwise.
+struct NothingHeld {};
+template <class V>
+using Held = std::conditional_t<IsSharedPtr<V>::value, V, NothingHeld>;
+
 template <class V>
 bool isNull(const V& value) {
     if constexpr (requires { value == nullptr; }) {
@@ -72,16 +77,15 @@ public:
     HashMap& operator=(const HashMap& other) {
         if (this != &other) {
             HashMap copy(other);
-            swap(copy);
+            adopt(copy);
         }
         return *this;
     }
-    HashMap(HashMap&& other) noexcept { swap(other); }
-    HashMap& operator=(HashMap&& other) noexcept {
+    HashMap(HashMap&& other) { takeFrom(other); }
+    HashMap& operator=(HashMap&& other) {
         if (this != &other) {
-            HashMap empty;
-            swap(empty);
-            swap(other);
+            HashMap taken(std::move(other));
+            adopt(taken);
         }
         return *this;
     }
@@ -178,16 +182,21 @@ public:
         }
     }
 
-    // Range-for over the entries: `for (auto entry : map) { entry.key; entry.value; }`.
+    // Range-for over the entries: `for (auto entry : map.entries()) { entry.key; entry.value; }`.
     // The range object keeps the map in traversal mode while the loop runs.
     struct Entry {
         const std::string& key;
         V& value;
+        // As in forEach: a shared value stays alive through the loop body that removes it.
+        [[no_unique_address]] hashmap_detail::Held<V> held;
     };
     class Iterator {
     public:
         Iterator(HashMap* map, std::size_t at) : map_(map), at_(at) { skipDead(); }
-        Entry operator*() const { return Entry{map_->slots_[at_].key, map_->slots_[at_].value}; }
+        Entry operator*() const {
+            Slot& slot = map_->slots_[at_];
+            return Entry{slot.key, slot.value, holdShared(slot.value)};
+        }
         Iterator& operator++() {
             ++at_;
             skipDead();
@@ -230,9 +239,9 @@ private:
         HashMap& map_;
     };
 
-    static auto holdShared(const V& value) {
+    static hashmap_detail::Held<V> holdShared(const V& value) {
         if constexpr (hashmap_detail::IsSharedPtr<V>::value) return value;
-        else return 0;
+        else return {};
     }
 
     void endTraversal() {
@@ -256,11 +265,37 @@ private:
             if (slot.live) put(MapKey(slot.key), slot.value);
     }
 
-    void swap(HashMap& other) noexcept {
+    // The traversal count stays with each map: it belongs to the loops running over this
+    // object, whatever entries it holds.
+    void swapEntries(HashMap& other) noexcept {
         slots_.swap(other.slots_);
         index_.swap(other.index_);
         std::swap(live_, other.live_);
-        std::swap(traversals_, other.traversals_);
+    }
+
+    // Replaces the entries by those of a map no one else sees. Under a traversal this is a
+    // removal of every entry and a put of each new one, so the running loops skip the old
+    // entries they have not reached and visit the new ones, as for any other change.
+    void adopt(HashMap& fresh) {
+        if (traversals_ == 0) {
+            swapEntries(fresh);
+            return;
+        }
+        clear();
+        for (Slot& slot : fresh.slots_)
+            if (slot.live) put(MapKey(slot.key), std::move(slot.value));
+    }
+
+    // Moving out of a map under traversal empties it the way clear() does, keeping its
+    // slots in place for the loops still running over it.
+    void takeFrom(HashMap& other) {
+        if (other.traversals_ == 0) {
+            swapEntries(other);
+            return;
+        }
+        for (Slot& slot : other.slots_)
+            if (slot.live) put(MapKey(slot.key), std::move(slot.value));
+        other.clear();
     }
 
     // A deque keeps references to values valid while entries are appended.
@@ -270,3 +305,10 @@ private:
     std::size_t live_ = 0;
     int traversals_ = 0;
 };
+
+// Walks a map reached through a shared holder, such as a registry that a callback may replace
+// or drop: the walk keeps the map it started on alive to its end. A null holder walks nothing.
+template <class V, class Fn>
+void forEachHeld(std::shared_ptr<HashMap<V>> map, Fn&& fn) {
+    if (map) map->forEach(std::forward<Fn>(fn));
+}

@@ -179,17 +179,15 @@ void EquipControl::useExpItem() {
 void EquipControl::usePharmacy(const std::shared_ptr<EquipVO>& item, const std::shared_ptr<IdNumberVO>& stock) {
     if (FightInfo::gameStatus != GameConst::START || !item || stockOf(stock) <= 0) return;
     auto layer = hud();
-    if (GameInfo::roleList) {
-        GameInfo::roleList->forEach([&](const std::string& key, std::shared_ptr<Character>& actor) {
-            if (!actor || actor->type != RoleConst::PLAYER || actor->status == RoleConst::DIE || !actor->roleVO) return;
-            if (stock->getId() == ItemConst::PHARMACY_HP) {
-                actor->doHpInfo(RoleConst::PLUS, item->getAttributeValue(ItemConst::ATTR_HP));
-            } else if (stock->getId() == ItemConst::PHARMACY_MP) {
-                actor->roleVO->setMag(actor->roleVO->getMag() + item->getAttributeValue(ItemConst::ATTR_MP));
-                if (layer) layer->setMpBarValue(key, actor->roleVO->getMag(), *actor);
-            }
-        });
-    }
+    forEachHeld(GameInfo::roleList, [&](const std::string& key, std::shared_ptr<Character>& actor) {
+        if (!actor || actor->type != RoleConst::PLAYER || actor->status == RoleConst::DIE || !actor->roleVO) return;
+        if (stock->getId() == ItemConst::PHARMACY_HP) {
+            actor->doHpInfo(RoleConst::PLUS, item->getAttributeValue(ItemConst::ATTR_HP));
+        } else if (stock->getId() == ItemConst::PHARMACY_MP) {
+            actor->roleVO->setMag(actor->roleVO->getMag() + item->getAttributeValue(ItemConst::ATTR_MP));
+            if (layer) layer->setMpBarValue(key, actor->roleVO->getMag(), *actor);
+        }
+    });
     // The profile's stock (floored at 0) and the button's own copy of the count each fall by one.
     UserInfo::userVO->setItemNum(*item, -1);
     stock->setNum(stock->getNum() - 1);

@@ -8,14 +8,14 @@ nlohmann::ordered_json& GameInfo::getItemStatSet() {
     return itemStatSet_;
 }
 
-// The lookups walk the registry in placement order. Without a registry (no scene shown)
-// they find nothing.
+// The lookups walk the registry in placement order, holding the map they started on. Without
+// a registry (no scene shown) they find nothing.
 
 std::shared_ptr<Hero> GameInfo::getCurrBattlePartner() {
-    if (!roleList || !FightInfo::mainHero) return nullptr;
+    if (!FightInfo::mainHero) return nullptr;
     const std::string mainKey = FightInfo::mainHero->objKey;
     std::shared_ptr<Hero> partner;
-    roleList->forEach([&](const std::string&, std::shared_ptr<Character>& actor) {
+    forEachHeld(roleList, [&](const std::string&, std::shared_ptr<Character>& actor) {
         if (partner || !actor) return;
         if (actor->type == RoleConst::PLAYER && actor->status != RoleConst::DIE && actor->objKey != mainKey)
             partner = std::dynamic_pointer_cast<Hero>(actor);
@@ -24,18 +24,16 @@ std::shared_ptr<Hero> GameInfo::getCurrBattlePartner() {
 }
 
 int GameInfo::getCurrBattleHeroCount() {
-    if (!roleList) return 0;
     int count = 0;
-    roleList->forEach([&](const std::string&, std::shared_ptr<Character>& actor) {
+    forEachHeld(roleList, [&](const std::string&, std::shared_ptr<Character>& actor) {
         if (actor && actor->type == RoleConst::PLAYER && actor->status != RoleConst::DIE) ++count;
     });
     return count;
 }
 
 std::shared_ptr<RoleVO> GameInfo::getRoleVOByRoleId(int roleId) {
-    if (!roleList) return nullptr;
     std::shared_ptr<RoleVO> found;
-    roleList->forEach([&](const std::string&, std::shared_ptr<Character>& actor) {
+    forEachHeld(roleList, [&](const std::string&, std::shared_ptr<Character>& actor) {
         if (!found && actor && actor->roleVO && actor->roleVO->getRoleId() == roleId) found = actor->roleVO;
     });
     return found;

@@ -19,7 +19,8 @@ public:
     inline static Quorvane* quorvane = nullptr;
 
     // Fighting actors of the current scene, by actor key, in the order they were placed
-    // (party first, then enemies). None outside a scene.
+    // (party first, then enemies). None outside a scene. Walk it with forEachHeld (or a
+    // local copy of the pointer): a callback of the walk may replace it.
     inline static std::shared_ptr<HashMap<std::shared_ptr<Character>>> roleList;
     // Pick-ups lying on the battlefield; none outside a battle scene.
     inline static std::shared_ptr<HashMap<std::shared_ptr<void>>> itemList;

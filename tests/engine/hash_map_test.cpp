@@ -107,6 +107,94 @@ TEST(HashMapTest, ValueRemovedInsideItsOwnVisitStaysAliveForTheCallback) {
     EXPECT_EQ(map.getLength(), 0u);
 }
 
+TEST(HashMapTest, ValueRemovedInsideARangeForBodyStaysAliveForTheBody) {
+    HashMap<std::shared_ptr<std::string>> map;
+    map.put("a", std::make_shared<std::string>("actor"));
+    std::weak_ptr<std::string> watch = map.getValue("a");
+    for (auto entry : map.entries()) {
+        std::string* self = entry.value.get();
+        map.remove(entry.key);
+        ASSERT_FALSE(watch.expired());  // still held by the loop
+        EXPECT_EQ(*self, "actor");
+    }
+    EXPECT_TRUE(watch.expired());
+}
+
+// An assignment inside a traversal counts as removing every entry and putting each new
+// one: the running loop skips the old entries and visits the new ones after them, and the
+// count of running loops stays with the map, so later traversals keep their rules.
+TEST(HashMapTest, AssignmentDuringATraversalFollowsTheTraversalRules) {
+    HashMap<int> refill;
+    for (int k = 1; k <= 4; ++k) refill.put(k, k);
+
+    HashMap<int> map;
+    map.put(1, 1);
+    map.put(9, 9);
+    std::vector<std::string> seen;
+    bool assigned = false;
+    map.forEach([&](const std::string& key, int&) {
+        seen.push_back(key);
+        if (!assigned) {
+            assigned = true;
+            map = refill;
+        }
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{"1", "1", "2", "3", "4"}));
+    EXPECT_EQ(map.getKeys(), (std::vector<std::string>{"1", "2", "3", "4"}));
+
+    seen.clear();
+    map.forEach([&](const std::string& key, int&) {
+        seen.push_back(key);
+        map.remove(key);  // the current entry: the others must not shift under the loop
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{"1", "2", "3", "4"}));
+    EXPECT_EQ(refill.getLength(), 4u);
+}
+
+TEST(HashMapTest, MovingOutOfAMapUnderTraversalEmptiesItForTheLoop) {
+    HashMap<int> map;
+    for (int k = 1; k <= 3; ++k) map.put(k, k);
+    HashMap<int> moved;
+    std::vector<std::string> seen;
+    map.forEach([&](const std::string& key, int&) {
+        seen.push_back(key);
+        moved = std::move(map);
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{"1"}));
+    EXPECT_TRUE(map.empty());
+
+    // Neither map is left counting the other's loop.
+    for (HashMap<int>* each : {&map, &moved}) {
+        for (int k = 1; k <= 3; ++k) each->put(k, k);
+        seen.clear();
+        each->forEach([&](const std::string& key, int&) {
+            seen.push_back(key);
+            each->remove(key);
+        });
+        EXPECT_EQ(seen, (std::vector<std::string>{"1", "2", "3"}));
+    }
+}
+
+TEST(HashMapTest, WalkOverASharedRegistryKeepsTheMapItStartedOn) {
+    using Registry = HashMap<std::shared_ptr<int>>;
+    auto holder = std::make_shared<Registry>();
+    for (int k = 1; k <= 3; ++k) holder->put(k, std::make_shared<int>(k));
+    std::weak_ptr<Registry> first = holder;
+    std::vector<std::string> seen;
+    forEachHeld(holder, [&](const std::string& key, std::shared_ptr<int>&) {
+        seen.push_back(key);
+        if (key == "1") {
+            holder = std::make_shared<Registry>();  // a callback starts another scene
+            holder->put(7, std::make_shared<int>(7));
+        }
+        EXPECT_FALSE(first.expired());
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_TRUE(first.expired());
+    EXPECT_EQ(holder->getKeys(), (std::vector<std::string>{"7"}));
+    forEachHeld(std::shared_ptr<Registry>(), [&](const std::string&, std::shared_ptr<int>&) { ADD_FAILURE(); });
+}
+
 TEST(HashMapTest, CopyKeepsOrderAndIsIndependent) {
     HashMap<int> map;
     map.put("b", 1);
