@@ -11,7 +11,7 @@
 #include "engine/ui/UIButton.h"
 #include "game/constant/GameConst.h"
 #include "game/constant/ViewConst.h"
-#include "game/control/standin/AssetsControl.h"
+#include "game/control/AssetsControl.h"
 #include "game/control/standin/BuffFactory.h"
 #include "game/model/FightInfo.h"
 #include "game/model/GameInfo.h"

@@ -8,7 +8,7 @@
 #include "engine/conf/SoundRes.h"
 #include "engine/ui/UIAlert.h"
 #include "game/constant/ViewConst.h"
-#include "game/control/standin/AssetsControl.h"
+#include "game/control/AssetsControl.h"
 #include "game/control/standin/BuffFactory.h"
 #include "game/model/FightInfo.h"
 #include "game/model/GameInfo.h"

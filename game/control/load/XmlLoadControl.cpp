@@ -4,8 +4,8 @@
 #include "engine/utils/AssetsUtil.h"
 #include "game/constant/ViewConst.h"
 #include "game/control/ArchiveManager.h"
+#include "game/control/AssetsControl.h"
 #include "game/control/load/XmlLoaderManager.h"
-#include "game/control/standin/AssetsControl.h"
 #include "game/model/GameInfo.h"
 #include "game/model/ResInfo.h"
 

@@ -3,7 +3,7 @@
 #include "engine/conf/MainConst.h"
 #include "engine/utils/GameEffectUtil.h"
 #include "engine/utils/SceneUtil.h"
-#include "game/control/standin/AssetsControl.h"
+#include "game/control/AssetsControl.h"
 #include "game/model/GameInfo.h"
 #include "game/model/PlotInfo.h"
 #include "game/model/ResInfo.h"

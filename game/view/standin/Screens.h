@@ -5,7 +5,7 @@
 #include "engine/manager/ViewManager.h"
 #include "game/constant/GameConst.h"
 #include "game/constant/ViewConst.h"
-#include "game/control/standin/FightControl.h"
+#include "game/control/FightControl.h"
 #include "game/model/FightInfo.h"
 #include "game/model/record/EquipVO.h"
 #include "game/view/standin/BattlefieldPreview.h"

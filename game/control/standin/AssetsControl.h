@@ -1,3 +1,0 @@
-#pragma once
-// Moved: the load flows live in game/control/AssetsControl.h.
-#include "game/control/AssetsControl.h"
