@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (parsed.options.version) {
-        std::printf("quorvane 0.1.0\n");
+        std::printf("quorvane %s\n", QUORVANE_VERSION);
         return 0;
     }
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/assets/AssetPath.h"
 #include "platform/core/Log.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Tweener.h"
@@ -23,15 +24,6 @@ namespace qv {
 namespace {
 
 constexpr const char* kFontFile = "font/wqy-microhei.ttc";
-
-std::string defaultAssetsDir() {
-    std::string dir;
-    if (char* base = SDL_GetBasePath()) {
-        dir = base;
-        SDL_free(base);
-    }
-    return dir + "assets";
-}
 
 }  // namespace
 
@@ -60,7 +52,7 @@ int Host::start() {
     log::setVerbose(options_.verbose);
     random_.reseed(options_.seedGiven ? options_.seed : static_cast<std::uint64_t>(SDL_GetPerformanceCounter()));
 
-    assetsDir_ = options_.assetsDir.empty() ? defaultAssetsDir() : options_.assetsDir;
+    assetsDir_ = options_.assetsDir.empty() ? defaultAssetsFolder() : options_.assetsDir;
     std::error_code ec;
     if (!std::filesystem::is_directory(assetsDir_, ec)) {
         log::diagnostic("the assets folder " + assetsDir_ + " does not exist (build the game, or name it with --assets)");
