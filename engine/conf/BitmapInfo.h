@@ -47,8 +47,11 @@ public:
     // Releases every whole picture and every frame picture (each once) and empties both maps.
     static void clearResBd();
 
-    // Pictures the cache has released since start: lets a check see that nothing is released twice.
-    static std::size_t releasedCount() { return released_; }
+    // For tests only: pictures the cache has released since start, to see that nothing is
+    // released twice.
+    struct TestAccess {
+        static std::size_t releasedCount() { return released_; }
+    };
 
 private:
     static void release(const std::shared_ptr<qv::BitmapData>& bitmap);

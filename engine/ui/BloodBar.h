@@ -55,13 +55,15 @@ public:
     // The trail's current width (0 without a trail), and whether it is following.
     double trailWidth() const { return trailWidth_; }
     bool trailFollowing() const { return following_; }
-    // How many times the frame and fill were drawn: for tests of the dirty flag.
-    int drawCount() const { return drawCount_; }
-
     // The layers, bottom to top; the trail is absent without the effect.
     const std::shared_ptr<qv::Shape>& frameLayer() const { return frame_; }
     const std::shared_ptr<qv::Shape>& trailLayer() const { return trail_; }
     const std::shared_ptr<qv::Container>& fillLayer() const { return fill_; }
+
+    // For tests only: how many times the frame and fill were drawn, to see the dirty flag work.
+    struct TestAccess {
+        static int drawCount(const BloodBar& bar) { return bar.drawCount_; }
+    };
 
 private:
     template <class T> void mark(T& field, T value) {

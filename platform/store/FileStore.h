@@ -43,9 +43,11 @@ public:
     std::string backupPath() const { return path_ + ".bak"; }
     std::string temporaryPath() const { return path_ + ".tmp"; }
 
-    // Test hook: later flushes stop right after this step, leaving the files as a
+    // For tests only: later flushes stop right after the step, leaving the files as a
     // program that died there would (and report failure). nullopt: run to the end.
-    void stopAfterStepForTest(std::optional<WriteStep> step) { stopAfter_ = step; }
+    struct TestAccess {
+        static void stopAfterStep(FileStore& store, std::optional<WriteStep> step) { store.stopAfter_ = step; }
+    };
 
 private:
     void open();

@@ -92,9 +92,9 @@ TEST_F(FrameCacheTest, ClearReleasesEachSharedPictureOnce) {
     std::vector<std::shared_ptr<qv::BitmapData>> pictures{map};
     for (const FrameEntry& entry : *first) pictures.push_back(entry.bitmap);
 
-    const std::size_t before = BitmapInfo::releasedCount();
+    const std::size_t before = BitmapInfo::TestAccess::releasedCount();
     BitmapInfo::clearResBd();
-    EXPECT_EQ(BitmapInfo::releasedCount() - before, 5u);  // 1 map + 2 × 2 distinct frames
+    EXPECT_EQ(BitmapInfo::TestAccess::releasedCount() - before, 5u);  // 1 map + 2 × 2 distinct frames
     for (const auto& picture : pictures) EXPECT_TRUE(picture->disposed());
     EXPECT_EQ(BitmapInfo::resBdSet.getLength(), 0u);
     EXPECT_EQ(BitmapInfo::resBdList.getLength(), 0u);

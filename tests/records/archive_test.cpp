@@ -207,7 +207,7 @@ TEST_F(ArchiveTest, ADyingSaveLosesNothingOnDisk) {
         UserInfo::userVO->setGold(111);
         ASSERT_TRUE(ArchiveManager::saveArchive());
         UserInfo::userVO->setGold(222);
-        file.stopAfterStepForTest(qv::FileStore::WriteStep::WriteTemporary);
+        qv::FileStore::TestAccess::stopAfterStep(file, qv::FileStore::WriteStep::WriteTemporary);
         EXPECT_FALSE(ArchiveManager::saveArchive());
     }
     qv::FileStore reopened(folder.string());

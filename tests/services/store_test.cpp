@@ -94,7 +94,7 @@ TEST(FileStoreTest, SurvivesAWriteStoppedAfterEveryStep) {
                     ASSERT_TRUE(store.flush());
                 }
                 store.set("gold", 3);
-                store.stopAfterStepForTest(static_cast<FileStore::WriteStep>(step));
+                FileStore::TestAccess::stopAfterStep(store, static_cast<FileStore::WriteStep>(step));
                 EXPECT_FALSE(store.flush()) << "an interrupted save is never a success";
             }
             FileStore reopened(folder.str());

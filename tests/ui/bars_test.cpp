@@ -81,14 +81,14 @@ TEST_F(BloodBarTest, FallDuringTheFollowKeepsOneFollowRunning) {
 
 TEST_F(BloodBarTest, SameValueDoesNothingAndABarWithoutTrailChangesAtOnce) {
     auto bar = makeBar();
-    const int draws = bar->drawCount();
+    const int draws = BloodBar::TestAccess::drawCount(*bar);
     bar->bloodWidth(60);
-    EXPECT_EQ(bar->drawCount(), draws);
+    EXPECT_EQ(BloodBar::TestAccess::drawCount(*bar), draws);
     EXPECT_FALSE(bar->trailFollowing());
     bar->lineBarColor(0x123456);  // only marks the bar
-    EXPECT_EQ(bar->drawCount(), draws);
+    EXPECT_EQ(BloodBar::TestAccess::drawCount(*bar), draws);
     bar->bloodColor(0xCC3333);
-    EXPECT_EQ(bar->drawCount(), draws + 1);
+    EXPECT_EQ(BloodBar::TestAccess::drawCount(*bar), draws + 1);
 
     auto plain = makeBar(100, 8, false);
     EXPECT_FALSE(plain->trailLayer());

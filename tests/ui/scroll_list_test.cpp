@@ -65,19 +65,19 @@ protected:
 
 TEST_F(ScrollListTest, ChangesAreGatheredIntoOneRelayoutBeforeTheRedraw) {
     auto list = makeList(1200);
-    EXPECT_EQ(list->relayoutCount(), 1);
+    EXPECT_EQ(ScrollableContainer::TestAccess::relayoutCount(*list), 1);
     EXPECT_DOUBLE_EQ(list->contentHeight(), 1200);
     EXPECT_DOUBLE_EQ(list->contentWidth(), 400);
-    EXPECT_DOUBLE_EQ(list->width(), 400);
+    EXPECT_DOUBLE_EQ(list->viewWidth(), 400);
     list->setWidth(400);  // the same value: no relayout
     frame();
-    EXPECT_EQ(list->relayoutCount(), 1);
+    EXPECT_EQ(ScrollableContainer::TestAccess::relayoutCount(*list), 1);
     list->setStyle("bgAlpha", 0);
     list->setStyle("borderColor", 0x222222);
     list->addChild(qv::Container::create());
     EXPECT_TRUE(list->updatePending());
     frame();
-    EXPECT_EQ(list->relayoutCount(), 2);
+    EXPECT_EQ(ScrollableContainer::TestAccess::relayoutCount(*list), 2);
     EXPECT_FALSE(list->updatePending());
     EXPECT_EQ(*list->getStyle("borderColor"), 0x222222);
     EXPECT_FALSE(list->getStyle("nothing"));

@@ -64,8 +64,8 @@ public:
 
     // --- the viewport --------------------------------------------------------------------
     // The size that was set, not the extent of the content.
-    double width() const { return width_; }
-    double height() const { return height_; }
+    double viewWidth() const { return width_; }
+    double viewHeight() const { return height_; }
     void setWidth(double w) override;
     void setHeight(double h) override;
 
@@ -96,9 +96,13 @@ public:
     std::shared_ptr<ScrollBar> scrollBar;
 
     bool updatePending() const { return updateFlag_; }
-    int relayoutCount() const { return relayoutCount_; }
     const std::shared_ptr<qv::Container>& contentGroup() const { return contentGroup_; }
     const ScrollControler& controller() const { return *controller_; }
+
+    // For tests only: how many times the content was laid out, to see changes gathered.
+    struct TestAccess {
+        static int relayoutCount(const ScrollableContainer& c) { return c.relayoutCount_; }
+    };
 
 private:
     void build();
