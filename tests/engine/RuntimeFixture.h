@@ -5,6 +5,7 @@
 
 #include "engine/manager/SoundManager.h"
 #include "engine/manager/ViewManager.h"
+#include "engine/utils/MyNumberUtil.h"
 #include "platform/bundle/TextBundles.h"
 #include "platform/core/Context.h"
 #include "platform/core/Random.h"
@@ -34,9 +35,11 @@ protected:
         previous_ = qv::installContext(&ctx);
         ViewManager::reset();
         SoundManager::reset();
+        MyNumberUtil::Scripted::clear();
     }
     ~RuntimeFixture() override {
         ViewManager::reset();
+        MyNumberUtil::Scripted::clear();
         tweens.killAll();
         qv::installContext(previous_);
     }

@@ -4,11 +4,14 @@
 #include "engine/utils/MyNumberUtil.h"
 #include "engine/utils/ResourceUtil.h"
 #include "platform/core/Context.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -16,7 +19,10 @@ namespace {
 class RandomContext : public ::testing::Test {
 protected:
     void SetUp() override { previous_ = qv::installContext(&ctx_); ctx_.random = &random_; }
-    void TearDown() override { qv::installContext(previous_); }
+    void TearDown() override {
+        MyNumberUtil::Scripted::clear();
+        qv::installContext(previous_);
+    }
     qv::Random random_{42};
     qv::Context ctx_;
     qv::Context* previous_ = nullptr;
@@ -38,6 +44,29 @@ TEST_F(RandomContext, RandRangeRepeatsExactlyForASeed) {
     random_.reseed(7);
     for (int i = 0; i < 50; ++i) second.push_back(MyNumberUtil::randRange(-40, 1000));
     EXPECT_EQ(first, second);
+}
+
+TEST_F(RandomContext, ScriptedResultsComeFirstAndTheSeededDrawsFollowUntouched) {
+    random_.reseed(7);
+    std::vector<int> seeded;
+    for (int i = 0; i < 3; ++i) seeded.push_back(MyNumberUtil::randRange(1, 100));
+
+    std::vector<std::string> lines;
+    qv::log::setSink([&](std::string_view line) { lines.emplace_back(line); });
+    random_.reseed(7);
+    // 0 lies outside 1..100: refused, and that call draws; 2 fits the real bounds' -2..2.
+    MyNumberUtil::Scripted::give({100, 1, 0});
+    MyNumberUtil::Scripted::give({2});
+    EXPECT_EQ(MyNumberUtil::randRange(1, 100), 100);
+    EXPECT_EQ(MyNumberUtil::randRange(1, 100), 1);
+    EXPECT_EQ(MyNumberUtil::randRange(1, 100), seeded[0]);
+    EXPECT_EQ(MyNumberUtil::randRange(-2.5, 2.5), 2);
+    EXPECT_EQ(MyNumberUtil::Scripted::remaining(), 0u);
+    EXPECT_EQ(MyNumberUtil::randRange(1, 100), seeded[1]);
+    EXPECT_EQ(MyNumberUtil::randRange(1, 100), seeded[2]);
+    qv::log::setSink({});
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("scripted draw 0 lies outside 1..100"), std::string::npos) << lines[0];
 }
 
 TEST(MyNumberUtilTest, FormulaWithRealBoundsCutsTowardZero) {
