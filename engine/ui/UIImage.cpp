@@ -1,19 +1,21 @@
 #include "engine/ui/UIImage.h"
 
-#include "engine/event/EventManager.h"
 #include "engine/event/LoadingEvent.h"
 #include "engine/loader/ImgLoader.h"
 #include "engine/utils/CommonUtil.h"
 #include "engine/utils/SceneUtil.h"
+#include "platform/display/Event.h"
 
 std::shared_ptr<UIImage> UIImage::create(std::shared_ptr<qv::DisplayObject> frame, std::optional<Point> size) {
     auto image = std::make_shared<UIImage>(Token{});
     image->skin(std::move(frame));
     image->setSize(size);
     image->fileImg_ = image->addChild(ImgLoader::create());
-    // The listener lives on the loader, which the image holds: a raw pointer back is safe.
+    // Straight on the loader the image owns, so it lasts as long as the image: one that went
+    // through EventManager would end the first time the image left the stage. The loader
+    // is the image's, so a raw pointer back is safe.
     UIImage* raw = image.get();
-    EventManager::registerEventListener(image->fileImg_, LoadingEvent::LOAD_COMPLETE, [raw](qv::Event&) {
+    image->fileImg_->addEventListener(LoadingEvent::LOAD_COMPLETE, [raw](qv::Event&) {
         raw->fileImg_->setVisible(true);
         raw->setImgCenter();
     });

@@ -134,6 +134,25 @@ TEST_F(ImageTest, PathSetAgainBeforeTheLoadEndsShowsOnlyTheLastPicture) {
     EXPECT_DOUBLE_EQ(image->fileImg()->x(), 0);  // no frame: the picture stays at the origin
 }
 
+TEST_F(ImageTest, ImageThatLeftTheStageStillShowsLaterPictures) {
+    assets.addPicture("assets/a.png", picture(40, 20));
+    assets.addPicture("assets/b.png", picture(20, 20));
+    auto frame = qv::Bitmap::create(qv::BitmapData::create(10, 10, 0xFF000000));
+    auto image = stage->addChild(UIImage::create(frame, Point{100, 100}));
+    stage->removeChild(*image);  // a window closed and opened again keeps its portrait
+    stage->addChild(image);
+    image->filePath(std::string("assets/a.png"));
+    runFor(1);
+    EXPECT_TRUE(image->fileImg()->visible());
+    EXPECT_DOUBLE_EQ(image->fileImg()->x(), 30);
+
+    stage->removeChild(*image);
+    image->filePath(std::string("assets/b.png"));  // loaded while off the stage
+    runFor(1);
+    EXPECT_TRUE(image->fileImg()->visible());
+    EXPECT_DOUBLE_EQ(image->fileImg()->x(), 40);
+}
+
 TEST_F(ImageTest, ClearingTheSubtreeDropsALoadInHand) {
     assets.addPicture("assets/slow.png", picture(10, 10));
     assets.holdDeliveries(true);
