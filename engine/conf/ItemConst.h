@@ -2,6 +2,7 @@
 // Item types, attribute ids of the item attribute lists, the four consumables and the
 // pick-up sheets of the battlefield.
 
+#include <array>
 #include <string>
 
 class ItemConst {
@@ -25,6 +26,9 @@ public:
     static constexpr int ATTR_HP_STEAL = 81007;
     static constexpr int ATTR_GOLD = 81008;
     static constexpr int ATTR_EXP = 81009;
+    // The eight stats an item adds to; gold and experience belong to rewards only.
+    static constexpr std::array<int, 8> STAT_ATTRS{ATTR_HP,   ATTR_MP,  ATTR_ATK, ATTR_DEF,
+                                                   ATTR_SPEED, ATTR_DGE, ATTR_CRK, ATTR_HP_STEAL};
 
     // Consumables.
     static constexpr int PHARMACY_HP = 25500001;

@@ -35,9 +35,7 @@ EquipAttrVO UserInfo::getUserEquipAttr() {
         if (id == 0) continue;
         auto item = ResInfo::getEquips().getValue(id);
         if (!item) continue;
-        item->getAttributes().forEach([&](const std::string& key, std::string& value) {
-            sum.add(qv::xml::toInt(key), qv::xml::toInt(value));
-        });
+        for (int attributeId : ItemConst::STAT_ATTRS) sum.add(attributeId, item->getAttributeValue(attributeId));
         sum.type = item->getType();
     }
     return sum;
@@ -48,12 +46,12 @@ EquipAttrVO UserInfo::getEquipAttr(int itemId) {
     auto item = ResInfo::getEquips().getValue(itemId);
     if (!item) return change;
     auto equipped = ResInfo::getEquips().getValue(EquipControl::getUserEquipId(item.get()));
-    item->getAttributes().forEach([&](const std::string& key, std::string& value) {
-        const int attributeId = qv::xml::toInt(key);
+    for (int attributeId : ItemConst::STAT_ATTRS) {
+        if (!item->getAttributes().find(attributeId)) continue;  // only what the item carries
         const long long worn = equipped ? equipped->getAttributeValue(attributeId) : 0;
-        const long long diff = qv::xml::toInt(value) - worn;
+        const long long diff = item->getAttributeValue(attributeId) - worn;
         change.add(attributeId, static_cast<int>(std::clamp<long long>(diff, -2147483647LL - 1, 2147483647LL)));
-    });
+    }
     change.type = item->getType();
     return change;
 }

@@ -35,6 +35,8 @@ public:
     static int newProfileGold(int releaseType = MainConst::releaseType) { return releaseType == 1 ? 12000 : 180000; }
     static void addBuyEquipList(const EquipVO& item) { buyEquipList.put(item.getId(), item.getId()); }
     static void delBuyEquipList(const EquipVO& item) { buyEquipList.remove(item.getId()); }
+    // Both read an item's eight stats by their exact ids, as EquipVO::getAttributeValue does:
+    // a key written otherwise (" 81002", "081002") is no stat.
     // Sum of the attributes of the five equipped items, in slot order.
     static EquipAttrVO getUserEquipAttr();
     // The change that equipping the item would make against the item now in its slot.

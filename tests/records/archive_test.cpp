@@ -277,6 +277,21 @@ TEST_F(ArchiveTest, EquipmentBonusesAndPreview) {
     EXPECT_EQ(user.getAtk(), 10);
 }
 
+// Only the exact ids are stats, for the sum, the item's own value and the preview alike.
+TEST_F(ArchiveTest, EquipmentSumAndPreviewReadTheSameKeys) {
+    ResInfo::setEquips(*doc(R"(<Objects><obj id="20100011" type="1" expropertie="81002:10; 81002:5;081003:7"/>
+        </Objects>)"));
+    UserVO& user = *UserInfo::userVO;
+    user.setEquipSword(20100011);
+    const EquipAttrVO sum = UserInfo::getUserEquipAttr();
+    EXPECT_EQ(sum.atk, ResInfo::getEquips().getValue(20100011)->getAttributeValue(81002));
+    EXPECT_EQ(sum.atk, 10);
+    EXPECT_EQ(sum.def, 0);
+    const EquipAttrVO preview = UserInfo::getEquipAttr(20100011);  // the item already worn
+    EXPECT_EQ(preview.atk, 0);
+    EXPECT_EQ(preview.def, 0);
+}
+
 }  // namespace
 
 namespace {
