@@ -1,5 +1,6 @@
 #include "engine/utils/SceneUtil.h"
 
+#include "engine/object/GameObject.h"
 #include "engine/utils/Logger.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
@@ -75,6 +76,23 @@ void SceneUtil::removeDisplay(qv::DisplayObject* object) {
         if (qv::Container* parent = object->parent()) parent->removeChild(*object);
     } catch (...) {
         Logger::info("removeDisplay");
+    }
+}
+
+void SceneUtil::clearGameObject(GameObject* object) {
+    if (!object) return;
+    try {
+        qv::Container* parent = object->parent();
+        if (!parent) return;
+        // The parent may have been its last holder.
+        const std::shared_ptr<qv::DisplayObject> keep = object->weak_from_this().lock();
+        parent->removeChild(*object);
+        if (object->avatar) {
+            object->avatar->removeFromParent();
+            object->avatar.reset();
+        }
+    } catch (...) {
+        Logger::info("clearGameObject");
     }
 }
 

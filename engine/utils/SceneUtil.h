@@ -13,6 +13,7 @@ class Container;
 class DisplayObject;
 class Graphics;
 }  // namespace qv
+class GameObject;
 
 class SceneUtil {
 public:
@@ -24,6 +25,9 @@ public:
     static void clearDisplay(qv::DisplayObject* object);
     // Removes the object from its parent; nothing is released.
     static void removeDisplay(qv::DisplayObject* object);
+    // Removes a sheet-animated object from its parent and drops its avatar; an object
+    // without a parent keeps both.
+    static void clearGameObject(GameObject* object);
 
     static double getDist(Point a, Point b);
 

@@ -14,6 +14,7 @@
 #include "game/model/GameInfo.h"
 #include "game/model/ItemInfo.h"
 #include "game/model/UserInfo.h"
+#include "game/model/role/Character.h"
 #include "game/model/record/EquipVO.h"
 #include "game/view/standin/Screens.h"
 
@@ -185,7 +186,7 @@ void EquipControl::usePharmacy(const std::shared_ptr<EquipVO>& item, const std::
             actor->doHpInfo(RoleConst::PLUS, item->getAttributeValue(ItemConst::ATTR_HP));
         } else if (stock->getId() == ItemConst::PHARMACY_MP) {
             actor->roleVO->setMag(actor->roleVO->getMag() + item->getAttributeValue(ItemConst::ATTR_MP));
-            if (layer) layer->setMpBarValue(key, actor->roleVO->getMag(), *actor);
+            if (layer) layer->setMpBarValue(key, actor->roleVO->getMag(), actor->roleLoad);
         }
     });
     // The profile's stock (floored at 0) and the button's own copy of the count each fall by one.

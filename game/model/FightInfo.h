@@ -4,9 +4,11 @@
 
 #include "engine/utils/Point.h"
 #include "game/constant/GameConst.h"
-#include "game/model/standin/BattleActorStandIn.h"
+#include "game/model/BattleStatus.h"
 
 #include <memory>
+
+class Hero;
 
 class FightInfo {
 public:
@@ -14,7 +16,8 @@ public:
     inline static std::shared_ptr<Hero> partnerHero;  // camera and HUD fall back to it
     // Where the distance for hiding out-of-view actors is measured from.
     inline static Point sceneCenterLoc{0, 0};
-    inline static int gameStatus = GameConst::REDEY;
+    // Every change goes through BattleStatus's assignment, which traces it.
+    inline static BattleStatus gameStatus{GameConst::REDEY};
     inline static int fightStatus = GameConst::STAT_FAILURE;
     // Holds for the rest of the run: not reset between battles.
     inline static bool aotumaticBattle = false;

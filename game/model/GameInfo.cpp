@@ -2,6 +2,7 @@
 
 #include "engine/conf/RoleConst.h"
 #include "game/model/FightInfo.h"
+#include "game/model/role/Hero.h"
 
 nlohmann::ordered_json& GameInfo::getItemStatSet() {
     if (itemStatSet_.is_null()) itemStatSet_ = nlohmann::ordered_json::object();

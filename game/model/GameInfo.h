@@ -4,13 +4,15 @@
 // opened stages, the per-stage results and the items armed for the next battle.
 
 #include "engine/utils/HashMap.h"
-#include "game/model/standin/BattleActorStandIn.h"
 
 #include <nlohmann/json.hpp>
 
 #include <memory>
 
+class Character;
+class Hero;
 class Quorvane;
+class RoleVO;
 class TroopVO;
 
 class GameInfo {

@@ -1,3 +1,5 @@
+#include "battle/TestActors.h"
+#include "engine/RuntimeFixture.h"
 #include "engine/conf/RoleConst.h"
 #include "game/model/FightInfo.h"
 #include "game/model/GameInfo.h"
@@ -10,17 +12,9 @@
 
 namespace {
 
-std::shared_ptr<Hero> hero(const std::string& key, int roleId, int side = RoleConst::PLAYER) {
-    auto h = std::make_shared<Hero>();
-    h->objKey = key;
-    h->type = side;
-    h->status = RoleConst::NORMAL;
-    h->roleVO = std::make_shared<RoleVO>();
-    h->roleVO->setRoleId(roleId);
-    return h;
-}
+using test_actors::hero;
 
-class GameStateTest : public ::testing::Test {
+class GameStateTest : public RuntimeFixture {
 protected:
     void SetUp() override {
         GameInfo::roleList = std::make_shared<HashMap<std::shared_ptr<Character>>>();

@@ -2,6 +2,7 @@
 // magic, using up bottles, potions in battle, the store's order and the items of a level.
 
 #include "GameFixture.h"
+#include "battle/TestActors.h"
 #include "engine/conf/ItemConst.h"
 #include "engine/conf/RoleConst.h"
 #include "game/constant/StoreConst.h"
@@ -162,13 +163,10 @@ TEST_F(EquipmentRulesTest, PotionsHealTheLivingHeroesOnlyInARunningBattle) {
     auto hpPotion = item(ItemConst::PHARMACY_HP, ItemConst::TYPE_ITEM, 100, 1, "81000:300");
     auto mpPotion = item(ItemConst::PHARMACY_MP, ItemConst::TYPE_ITEM, 100, 1, "81001:50");
     auto actor = [](int side, int status, int hp, int maxHp, int mag) {
-        auto a = std::make_shared<Hero>();
-        a->type = side;
+        auto a = test_actors::fighter("", 11000001, side, 500, 500, test_actors::sheet(),
+                                      test_actors::spawn(0, 11000001, maxHp, 100));
         a->status = status;
-        a->roleVO = std::make_shared<RoleVO>();
-        a->roleVO->setMaxHp(maxHp);
         a->roleVO->setHp(hp);
-        a->roleVO->setMaxMag(100);
         a->roleVO->setMag(mag);
         return a;
     };
@@ -207,6 +205,7 @@ TEST_F(EquipmentRulesTest, PotionsHealTheLivingHeroesOnlyInARunningBattle) {
     EquipControl::usePharmacy(mpPotion, mpButton);
     EXPECT_EQ(hero->roleVO->getMag(), 100);  // capped at the maximum
     EXPECT_EQ(game->uiLayer->mpBarKey, "1110000300");
+    EXPECT_EQ(game->uiLayer->mpBarRecord, hero->roleLoad);
     EquipControl::usePharmacy(mpPotion, mpButton);  // the button's count is 0 now
     EXPECT_EQ(store.flushCount(), 2);
 }

@@ -1,5 +1,6 @@
 #include "UiFixture.h"
 
+#include "battle/TestActors.h"
 #include "engine/conf/GameRes.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
@@ -7,11 +8,6 @@
 #include "platform/display/Bitmap.h"
 
 #include <vector>
-
-class Hero {
-public:
-    int id = 7;
-};
 
 namespace {
 
@@ -161,7 +157,7 @@ TEST_F(ButtonTest, TabsCallBackAtThePressAndTheSelectedOneStaysPressedAndInert) 
 }
 
 TEST_F(ButtonTest, SkillButtonCallsBackAtThePressWithTheMainHeroAndTheSlot) {
-    auto hero = std::make_shared<Hero>();
+    auto hero = test_actors::hero("1110000010", 11000001);
     UIButton::mainHeroSource = [hero] { return hero; };
     std::vector<std::pair<std::shared_ptr<Hero>, int>> casts;
     std::shared_ptr<UIButton> button;

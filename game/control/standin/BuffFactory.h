@@ -1,7 +1,19 @@
 #pragma once
-// Temporary stand-in for the buff registry, which the battle's buff change replaces.
+// Temporary stand-in for the buff registry, which the buffs change replaces: no buff
+// exists yet; the ids asked for are kept so that a check can see them.
 
 #include <memory>
+#include <vector>
+
+class Character;
+
+// The shared instance of one buff kind.
+class Buff {
+public:
+    virtual ~Buff() = default;
+    virtual void startBuff(const std::shared_ptr<Character>&) {}
+    int buffResId = 0;  // stamped before each start
+};
 
 class BuffFactory {
 public:
@@ -10,8 +22,11 @@ public:
         return instance;
     }
     void initBuffList() { ++builds; }
-    // No buff exists yet.
-    std::shared_ptr<void> createBuff(int) { return nullptr; }
+    std::shared_ptr<Buff> createBuff(int id) {
+        asked.push_back(id);
+        return nullptr;
+    }
 
     int builds = 0;
+    std::vector<int> asked;
 };

@@ -1,9 +1,11 @@
 #pragma once
 // Temporary stand-in for the battle HUD, which the battle change replaces: the refreshes
-// that the potion and battle rules call, doing nothing.
+// that the potion and battle rules call, recording the last of each.
 
 #include "engine/iface/IView.h"
+#include "game/model/record/RoleLoadVO.h"
 
+#include <memory>
 #include <string>
 
 class UILayer : public IView {
@@ -12,10 +14,21 @@ public:
     void createView() override {}
     void dispose() override {}
     void refHeadView() {}
-    template <class SpawnRecord>
-    void setMpBarValue(const std::string& key, int value, const SpawnRecord&) {
+    void setMpBarValue(const std::string& key, int value, const std::shared_ptr<RoleLoadVO>& roleLoad) {
         mpBarKey = key;
         mpBarValue = value;
+        mpBarRecord = roleLoad;
+    }
+    void setHpBarValue(const std::string& key, int value, const std::shared_ptr<RoleLoadVO>& roleLoad) {
+        hpBarKey = key;
+        hpBarValue = value;
+        hpBarRecord = roleLoad;
+        ++hpBarReports;
+    }
+    void setBossHpBarValue(const std::shared_ptr<RoleLoadVO>& roleLoad, int value) {
+        bossHpBarRecord = roleLoad;
+        bossHpBarValue = value;
+        ++bossHpBarReports;
     }
     // A potion button re-showing its count.
     struct PharmacyButton {
@@ -23,6 +36,8 @@ public:
         void initInfo() { ++shows; }
     };
     PharmacyButton btnPharmacyHp, btnPharmacyMp;
-    std::string mpBarKey;
-    int mpBarValue = 0;
+    std::string mpBarKey, hpBarKey;
+    int mpBarValue = 0, hpBarValue = 0, bossHpBarValue = 0;
+    int hpBarReports = 0, bossHpBarReports = 0;
+    std::shared_ptr<RoleLoadVO> mpBarRecord, hpBarRecord, bossHpBarRecord;
 };

@@ -1,0 +1,80 @@
+#pragma once
+// A running battle in simulated time: the default battlefield, status START, an empty
+// actor registry, the battle view current with its HUD stand-in, a new profile, the
+// skill sounds mapped, and small sheets in the frame cache whose frame i is a picture
+// i + 1 px wide (so a check can tell which frame shows) trimmed at (i, 2i) in its cell.
+
+#include "battle/TestActors.h"
+#include "engine/RuntimeFixture.h"
+#include "engine/conf/BitmapInfo.h"
+#include "engine/conf/MapConst.h"
+#include "engine/conf/SoundRes.h"
+#include "engine/object/GameObject.h"
+#include "game/constant/GameConst.h"
+#include "game/constant/ViewConst.h"
+#include "game/control/SkillControl.h"
+#include "game/model/FightInfo.h"
+#include "game/model/GameInfo.h"
+#include "game/model/UserInfo.h"
+#include "game/view/standin/Screens.h"
+#include "platform/display/Bitmap.h"
+
+#include <string>
+#include <vector>
+
+class BattleFixture : public RuntimeFixture {
+public:
+    static constexpr int kSheet = 81000001;
+
+protected:
+    BattleFixture() {
+        MapConst::init();
+        UserInfo::userVO = UserInfo::newProfile();
+        SoundRes::initSoundMap();
+        game = std::make_shared<GameView>();
+        game->createView();
+        ViewManager::viewMap.put(ViewConst::VIEW_GAME, game);
+        ViewManager::currViewName = ViewConst::VIEW_GAME;
+        GameInfo::roleList = std::make_shared<HashMap<std::shared_ptr<Character>>>();
+        FightInfo::gameStatus = GameConst::START;
+        cacheFrames(kSheet, 60);
+    }
+    ~BattleFixture() override {
+        GameInfo::roleList.reset();
+        FightInfo::mainHero.reset();
+        FightInfo::partnerHero.reset();
+        FightInfo::aotumaticBattle = false;
+        FightInfo::gameStatus = GameConst::REDEY;
+        SkillControl::joyObj.reset();
+        BitmapInfo::resBdList.clear();
+        UserInfo::userVO = UserInfo::newProfile();
+    }
+
+    static void cacheFrames(int id, int count) {
+        auto list = std::make_shared<FrameList>();
+        for (int i = 0; i < count; ++i) list->push_back(FrameEntry{qv::BitmapData::create(i + 1, 1), i, 2 * i});
+        BitmapInfo::resBdList.put(id, list);
+    }
+    // The frame the object shows, -1 for none.
+    static int shownFrame(const GameObject& object) {
+        if (!object.avatar || !object.avatar->bitmapData()) return -1;
+        return object.avatar->bitmapData()->width() - 1;
+    }
+    // An actor placed in the registry under its key.
+    std::shared_ptr<Character> placed(const std::string& key, int roleId, int side, double x, double y,
+                                      const std::shared_ptr<ResImgVO>& record = test_actors::sheet(),
+                                      std::shared_ptr<RoleLoadVO> load = nullptr) {
+        auto actor = test_actors::fighter(key, roleId, side, x, y, record, std::move(load));
+        GameInfo::roleList->put(key, actor);
+        stage->addChild(actor);
+        return actor;
+    }
+    int soundsNamed(const std::string& name) const {
+        int n = 0;
+        for (const auto& call : sound.calls())
+            if (call.rfind("playEffect " + name + " ", 0) == 0) ++n;
+        return n;
+    }
+
+    std::shared_ptr<GameView> game;
+};
