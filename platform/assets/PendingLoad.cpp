@@ -1,15 +1,26 @@
 #include "platform/assets/PendingLoad.h"
 
+#include "platform/core/Guarded.h"
 #include "platform/core/Log.h"
 
 namespace qv {
+namespace {
+
+// The load's own callback, behind the boundary: the diagnostic names the file.
+template <typename Done, typename Result>
+void hand(const PendingLoad& load, const Done& done, Result result) {
+    if (!done) return;
+    runGuarded("the completion of the load of " + load.path, [&] { done(std::move(result)); });
+}
+
+}  // namespace
 
 void completeWithText(PendingLoad& load, std::string text) {
     if (load.kind != PendingLoad::Kind::Text) return completeWithFailure(load, "not a picture");
     TextResult result;
     result.path = load.path;
     result.text = std::move(text);
-    if (load.onText) load.onText(std::move(result));
+    hand(load, load.onText, std::move(result));
 }
 
 void completeWithPicture(PendingLoad& load, PixelBuffer picture) {
@@ -17,7 +28,7 @@ void completeWithPicture(PendingLoad& load, PixelBuffer picture) {
     PictureResult result;
     result.path = load.path;
     result.picture = std::move(picture);
-    if (load.onPicture) load.onPicture(std::move(result));
+    hand(load, load.onPicture, std::move(result));
 }
 
 void completeWithFailure(PendingLoad& load, const std::string& reason) {
@@ -27,12 +38,12 @@ void completeWithFailure(PendingLoad& load, const std::string& reason) {
         TextResult result;
         result.path = load.path;
         result.error = error;
-        if (load.onText) load.onText(std::move(result));
+        hand(load, load.onText, std::move(result));
     } else {
         PictureResult result;
         result.path = load.path;
         result.error = error;
-        if (load.onPicture) load.onPicture(std::move(result));
+        hand(load, load.onPicture, std::move(result));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Guarded.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/loop/EventLoop.h"
 
@@ -125,8 +126,9 @@ void Tweener::finish(const std::shared_ptr<Tween>& tween, bool complete) {
     tween->onUpdate = nullptr;
     running_.erase(std::remove(running_.begin(), running_.end(), tween), running_.end());
     if (complete) {
-        if (onUpdate) onUpdate();
-        if (onComplete) onComplete();
+        // Each behind the boundary, so one that throws stops neither the other nor the step.
+        if (onUpdate) runGuarded("a tween's update", onUpdate);
+        if (onComplete) runGuarded("a tween's completion", onComplete);
     }
 }
 
@@ -173,7 +175,7 @@ void Tweener::step() {
         t->apply(t->easing(std::max(0.0, progress)));
         if (t->onUpdate) {
             auto update = t->onUpdate;  // the callback may kill its own tween
-            update();
+            runGuarded("a tween's update", update);
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/core/Guarded.h"
 #include "platform/core/Log.h"
 #include "platform/loop/Timer.h"
 
@@ -14,6 +15,15 @@ namespace {
 constexpr double kMaxFrameRate = 1000;
 // Turns at one ms before the loop decides something reschedules itself for ever.
 constexpr int kMaxTurnsAtOneMs = 10000;
+
+// What a one-shot of a kind is, for the diagnostic when it throws.
+const char* oneShotName(DueKind kind) {
+    switch (kind) {
+        case DueKind::Call: return "a delayed call";
+        case DueKind::Input: return "an input handler";
+        default: return "a posted task";
+    }
+}
 
 }  // namespace
 
@@ -98,7 +108,7 @@ void EventLoop::runFrame(std::int64_t now) {
         auto it = frameListeners_.find(id);
         if (it == frameListeners_.end()) continue;   // removed earlier in this frame
         auto onFrame = it->second;                   // survives its own removal
-        if (*onFrame) (*onFrame)();
+        if (*onFrame) runGuarded("a frame listener", *onFrame);
         if (quit_) return;
     }
 }
@@ -150,12 +160,13 @@ void EventLoop::postInputAt(std::int64_t atMs, std::function<void()> handler) {
     schedule(DueKind::Input, std::max(atMs, clock_.nowMs()), std::move(handler));
 }
 
-void EventLoop::runOneShot(OneShots& from, std::uint64_t id) {
+void EventLoop::runOneShot(DueKind kind, std::uint64_t id) {
+    OneShots& from = oneShotsOf(kind);
     auto it = from.find(id);
     if (it == from.end()) return;
     std::function<void()> fn = std::move(it->second.fn);
     from.erase(it);
-    if (fn) fn();
+    if (fn) runGuarded(oneShotName(kind), fn);
 }
 
 // ---- render phase ----
@@ -169,7 +180,7 @@ void EventLoop::runRenderPhase() {
     auto calls = std::move(beforeRender_);
     beforeRender_.clear();
     for (auto& fn : calls) {
-        if (fn) fn();
+        if (fn) runGuarded("a render-phase call", fn);
         if (quit_) return;
     }
 }
@@ -214,7 +225,7 @@ void EventLoop::runTimer(std::uint64_t timerId, std::int64_t now) {
     }
     scheduleTimer(timer);
     auto onTick = timer.onTick_;
-    if (onTick && *onTick) (*onTick)();
+    if (onTick && *onTick) runGuarded("a timer", *onTick);
 }
 
 // ---- turns ----
@@ -250,7 +261,7 @@ bool EventLoop::runDue(const DueKey& key, std::int64_t now) {
     if (key.kind == DueKind::Timer) {
         runTimer(key.order, now);
     } else {
-        runOneShot(oneShotsOf(key.kind), key.token);
+        runOneShot(key.kind, key.token);
     }
     return false;
 }
@@ -278,7 +289,7 @@ void EventLoop::turn(std::int64_t waitLimitMs) {
     }
     if (target > now) clock_.waitUntil(target);
 
-    if (poller_) poller_();
+    if (poller_) runGuarded("the input poller", poller_);
     if (quit_) return;
     now = clock_.nowMs();
 
@@ -290,7 +301,7 @@ void EventLoop::turn(std::int64_t waitLimitMs) {
     if (!ranFrame) return;
     runRenderPhase();
     if (quit_) return;
-    if (draw_) draw_();
+    if (draw_) runGuarded("the draw", draw_);
 }
 
 void EventLoop::runTurn() { turn(kNoLimit); }

@@ -23,6 +23,8 @@
 //  4. On a turn that ran a frame: the render-phase calls (callBeforeRender) in order,
 //     then the draw handler.
 //  A quit request ends the turn right after the callback that made it.
+//  Nothing thrown leaves the loop: a callback that throws ends alone, with one
+//  diagnostic naming its kind, and the rest of the turn runs as if it had returned.
 //
 // Timing:
 //  - Frames come every 1000/fps ms of the clock, whatever the display's refresh rate.
@@ -119,7 +121,7 @@ private:
     bool runDue(const DueKey& key, std::int64_t now);   // true when it ran a frame
     void runFrame(std::int64_t now);
     void runTimer(std::uint64_t timerId, std::int64_t now);
-    void runOneShot(OneShots& from, std::uint64_t id);
+    void runOneShot(DueKind kind, std::uint64_t id);
     void runRenderPhase();
     OneShots& oneShotsOf(DueKind kind);
     std::uint64_t schedule(DueKind kind, std::int64_t dueMs, std::function<void()> fn);

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
 #include <vector>
+
+#include "platform/core/Log.h"
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/Container.h"
@@ -179,4 +183,27 @@ TEST_F(TweenFixture, UpdateCallbackMayKillItsOwnTween) {
     loop.runUntil(200);
     EXPECT_EQ(updates, 1);
     EXPECT_EQ(tweens.runningCount(), 0u);
+}
+
+TEST_F(TweenFixture, ACallbackThatThrowsStopsNeitherTheOtherTweensNorItsOwnEnd) {
+    std::vector<std::string> lines;
+    log::setSink([&](std::string_view line) { lines.emplace_back(line); });
+    auto other = Bitmap::create(BitmapData::create(4, 4));
+    std::int64_t otherDoneAt = -1;
+    bool updatedAfterThrow = false;
+    tweens.to(obj, 40, TweenTo().x(10), TweenOptions().onComplete([] { throw std::runtime_error("bad completion"); }));
+    tweens.to(other, 40, TweenTo().x(10), TweenOptions()
+                                              .onUpdate([&] {
+                                                  if (loop.nowMs() == 20) throw std::runtime_error("bad update");
+                                                  updatedAfterThrow = true;
+                                              })
+                                              .onComplete([&] { otherDoneAt = loop.nowMs(); }));
+    loop.runUntil(40);
+    log::setSink({});
+    EXPECT_EQ(otherDoneAt, 40);   // on the frame where the first one threw
+    EXPECT_TRUE(updatedAfterThrow);
+    EXPECT_DOUBLE_EQ(obj->x(), 10);
+    EXPECT_EQ(tweens.runningCount(), 0u);
+    EXPECT_EQ(lines, (std::vector<std::string>{"quorvane: a tween's update failed: bad update",
+                                               "quorvane: a tween's completion failed: bad completion"}));
 }

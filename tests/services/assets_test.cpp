@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <memory>
+#include <stdexcept>
 
 #include "LogCapture.h"
 #include "TempFolder.h"
@@ -240,6 +241,15 @@ TEST_F(FakeAssetLoaderTest, DeliverAllAlsoCompletesLoadsStartedByCallbacks) {
     });
     fake.deliverAll();
     EXPECT_EQ(arrived, (std::vector<std::string>{"maps", "<res/>"}));
+}
+
+TEST_F(FakeAssetLoaderTest, ACompletionThatThrowsIsNamedByItsFileAndTheOthersStillArrive) {
+    fake.loadText("assets/conf/maps.xml", [](TextResult) { throw std::runtime_error("bad parser"); });
+    fake.loadText("assets/conf/roles.xml", record());
+    fake.deliverAll();
+    EXPECT_EQ(arrived, (std::vector<std::string>{"<res/>"}));
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{"quorvane: the completion of the load of assets/conf/maps.xml failed: bad parser"}));
 }
 
 TEST(FakeAssetLoaderPostedTest, CompletesOnTheNextTurnLikeTheRealLoader) {
