@@ -33,8 +33,37 @@ std::optional<std::string> readWholeFile(const std::string& path) {
     return bytes;
 }
 
-// The store in a file's bytes, or nothing when they are not a JSON object.
+// Far deeper than a profile nests. Copying, comparing and writing a value recurse once per
+// level, so a file nested deeper could run the program out of stack: it counts as damaged.
+constexpr int kMaxNesting = 32;
+
+// Whether arrays and objects nest deeper than kMaxNesting, brackets inside strings aside.
+// A scan of the bytes, before anything recursive touches them.
+bool nestsTooDeep(const std::string& bytes) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxNesting) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+// The store in a file's bytes, or nothing when they are not a JSON object (or one nested
+// too deeply to handle safely).
 std::optional<Store::Value> parseStore(const std::string& bytes) {
+    if (nestsTooDeep(bytes)) return std::nullopt;
     Store::Value parsed = Store::Value::parse(bytes, nullptr, /*allow_exceptions=*/false);
     if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
     return parsed;

@@ -7,8 +7,8 @@
 // program dies at, reopening finds the old content or the new one.
 //
 // Opening never fails: a missing store is empty; a damaged one (truncated, not JSON,
-// not an object) is moved aside as NAME.json.damaged-N, never overwritten, and the
-// backup is used when it is sound.
+// not an object, nested deeper than 32 levels) is moved aside as NAME.json.damaged-N,
+// never overwritten, and the backup is used when it is sound.
 
 #include <optional>
 #include <string>

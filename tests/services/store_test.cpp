@@ -171,6 +171,37 @@ TEST_P(DamagedStoreTest, IsSetAsideAndTheBackupUsed) {
 INSTANTIATE_TEST_SUITE_P(Damage, DamagedStoreTest,
                          ::testing::Values(R"({"gold":)", "not json at all", R"([1,2,3])", "", "\"text\""));
 
+// An object whose "userVO" holds `levels` arrays, one inside the next: nesting levels + 1.
+std::string nestedArrays(std::size_t levels) {
+    return R"({"gold":1,"userVO":)" + std::string(levels, '[') + std::string(levels, ']') + "}";
+}
+
+TEST(FileStoreTest, NestingDeeperThanAProfileCanIsDamage) {
+    struct Case {
+        std::string file;
+        bool taken;
+    };
+    const std::vector<Case> cases{
+        {nestedArrays(31), true},
+        {nestedArrays(32), false},
+        // 2 MB of brackets: refused before anything recursive sees it.
+        {nestedArrays(1'000'000), false},
+        // Brackets and escaped quotes inside a text are no nesting.
+        {R"({"gold":1,"name":"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[\"{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{"})", true},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        folder.write("zuqArchive.json", c.file);
+        folder.write("zuqArchive.json.bak", R"({"gold":7})");
+        LogCapture log;
+        FileStore store(folder.str());
+        const std::string shown = c.file.substr(0, 60);
+        EXPECT_EQ(*store.get("gold"), c.taken ? 1 : 7) << shown;
+        EXPECT_EQ(folder.exists("zuqArchive.json.damaged-1"), !c.taken) << shown;
+        EXPECT_EQ(log.lines.size(), c.taken ? 0u : 1u) << shown;
+    }
+}
+
 TEST(FileStoreTest, DamagedStoreAndBackupGiveAnEmptyStore) {
     TempFolder folder;
     folder.write("zuqArchive.json", "{");
