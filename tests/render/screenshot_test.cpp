@@ -1,18 +1,10 @@
-// A small scene drawn by the SDL renderer and compared with a committed reference.
-//
-// The reference is tests/render/reference/small_scene.png. After a deliberate change
-// of how things are drawn, look at the new picture and regenerate it by running this
-// test with QUORVANE_UPDATE_REFERENCE=1 in the environment; the test then writes the
-// reference instead of comparing, and passes. Commit the new file with the change.
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-
+// A small scene drawn by the SDL renderer and compared with a committed reference,
+// tests/render/reference/small_scene.png (ReferencePicture.h tells how to regenerate it).
+#include "ReferencePicture.h"
 #include "SdlFixture.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
-#include "platform/render/PngFile.h"
 
 using namespace qv;
 
@@ -101,27 +93,7 @@ TEST_F(Screenshot, SmallSceneMatchesTheReference) {
     renderer.draw(*stage);
     PixelBuffer shot = renderer.readPixels();
 
-    if (std::getenv("QUORVANE_UPDATE_REFERENCE")) {
-        std::filesystem::create_directories(std::filesystem::path(kReference).parent_path());
-        ASSERT_TRUE(savePng(shot, kReference));
-        GTEST_SKIP() << "reference written to " << kReference;
-    }
-
-    auto reference = loadPng(kReference);
-    ASSERT_TRUE(reference) << "no reference; see the comment at the top of this file";
-    ASSERT_EQ(reference->width, shot.width);
-    ASSERT_EQ(reference->height, shot.height);
-    // Tolerance: drivers may round a blend by a step or two; a pixel counts as
-    // different past 8 in any channel, and a few edge pixels may differ.
-    std::size_t differing = 0;
-    for (std::size_t i = 0; i < shot.pixels.size(); ++i) {
-        for (int shift : {0, 8, 16}) {
-            int a = int((shot.pixels[i] >> shift) & 0xFF), b = int((reference->pixels[i] >> shift) & 0xFF);
-            if (std::abs(a - b) > 8) {
-                ++differing;
-                break;
-            }
-        }
-    }
-    EXPECT_LE(differing, shot.pixels.size() / 1000) << "save a picture with savePng to see the difference";
+    EXPECT_EQ(qv::testing::checkAgainstReference(shot, kReference), "")
+        << "save a picture with savePng to see the difference";
+    if (qv::testing::updatingReferences()) GTEST_SKIP() << "reference written to " << kReference;
 }

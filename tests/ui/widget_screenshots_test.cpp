@@ -1,7 +1,9 @@
 // One picture of each widget, drawn headless by the SDL renderer (software, on whatever
 // video driver the environment names: the dummy one under ctest) into the test's temp
-// folder, for a person to look at. The test itself only checks that something was drawn.
+// folder, for a person to look at, and compared with its reference in tests/ui/reference/
+// (render/ReferencePicture.h tells how to regenerate them).
 #include "UiFixture.h"
+#include "render/ReferencePicture.h"
 
 #include "engine/conf/GameRes.h"
 #include "engine/ui/BloodBar.h"
@@ -60,11 +62,13 @@ protected:
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
-    // Draws the stage, saves it and tells whether anything but the background shows.
+    // Draws the stage, saves it, compares it with its reference and tells whether
+    // anything but the background shows.
     bool shoot(const std::string& name) {
         renderer->draw(*stage);
         const qv::PixelBuffer pixels = renderer->readPixels();
-        EXPECT_TRUE(renderer->savePng((folder / (name + ".png")).string())) << name;
+        EXPECT_TRUE(qv::savePng(pixels, (folder / (name + ".png")).string())) << name;
+        EXPECT_EQ(qv::testing::checkAgainstReference(pixels, referenceFolder + name + ".png"), "") << name;
         for (std::uint32_t p : pixels.pixels)
             if ((p & 0xFFFFFF) != 0x2A3340) return true;
         return false;
@@ -91,6 +95,7 @@ protected:
     SDL_Renderer* sdl = nullptr;
     std::unique_ptr<qv::SdlRenderer> renderer;
     std::filesystem::path folder;
+    const std::string referenceFolder = std::string(QUORVANE_SOURCE_DIR) + "/tests/ui/reference/";
     std::string previousLanguage;
 };
 
@@ -237,6 +242,7 @@ TEST_F(WidgetScreenshotTest, EachWidgetOnce) {
         release(1100, 620);
         runFor(1000);
     }
+    if (qv::testing::updatingReferences()) GTEST_SKIP() << "references written to " << referenceFolder;
 }
 
 }  // namespace
