@@ -11,7 +11,8 @@
 bool BuiltinSounds::prepare(const std::string& name) {
     static std::set<std::pair<const qv::SoundSystem*, std::string>> prepared;
     qv::SoundSystem* sound = qv::context().sound;
-    if (!sound) return false;
+    // A game without sound output has nothing to register; the sound system said so once.
+    if (!sound || !sound->audible()) return false;
     if (prepared.count({sound, name})) return true;
     const auto wav = qv::builtin::soundWav(name);
     if (wav.empty()) {

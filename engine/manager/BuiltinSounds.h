@@ -6,6 +6,7 @@
 class BuiltinSounds {
 public:
     // Registers the sound of that name with the context's sound system unless done already;
-    // false (with one diagnostic) when the program was built without it.
+    // false (with one diagnostic) when the program was built without it or the sound cannot
+    // be read, and false without one when the game runs silently.
     static bool prepare(const std::string& name);
 };

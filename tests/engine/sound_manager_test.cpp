@@ -2,8 +2,13 @@
 
 #include "engine/conf/SoundRes.h"
 #include "engine/manager/SoundManager.h"
+#include "platform/core/Log.h"
+#include "platform/sound/SdlSoundSystem.h"
+
+#include <SDL.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -107,6 +112,27 @@ TEST_F(SoundManagerTest, MissingMusicFileStopsThePreviousTrackQuietly) {
     sound.failMusic("assets/music/none.mp3");
     SoundManager::playBgMusic("assets/music/none.mp3");
     EXPECT_EQ(sound.music(), "");
+}
+
+TEST_F(SoundManagerTest, WithoutSoundOutputTheGameSaysSoOnceAndNothingPerSound) {
+    const char* previous = SDL_getenv("SDL_AUDIODRIVER");
+    const std::string saved = previous ? previous : "";
+    SDL_setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    std::vector<std::string> lines;
+    qv::log::setSink([&lines](std::string_view line) { lines.emplace_back(line); });
+    {
+        qv::SdlSoundSystem silent(".");
+        ctx.sound = &silent;
+        SoundRes::initSoundMap();
+        SoundManager::playHitSound();
+        SoundManager::playSkillSound(1);
+        SoundManager::playBgMusic(SoundManager::gameMusicFile);
+        ctx.sound = &sound;
+    }
+    qv::log::setSink({});
+    SDL_setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    ASSERT_EQ(lines.size(), 1u) << "one line, not one per built-in sound";
+    EXPECT_NE(lines[0].find("no sound: "), std::string::npos) << lines[0];
 }
 
 }  // namespace
