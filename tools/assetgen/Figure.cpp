@@ -470,8 +470,9 @@ void drawHumanoid(cairo_t* cr, const FigureStyle& s, const Pose& p, bool giant) 
     if (s.weapon == Weapon::Daggers) drawWeapon(cr, s, bh, p.backArm + p.backElbow + p.weaponAngle, H, p.glow);
     hand(bh);
     if (s.shield) {
-        cel(cr, [&] { ellipsePath(cr, bh.x + H * 0.02, bh.y, H * 0.1, H * 0.13); }, s.primary.mix(s.metal, 0.25), H * 0.03);
-        cel(cr, [&] { ellipsePath(cr, bh.x + H * 0.03, bh.y - H * 0.01, H * 0.03, H * 0.035); }, s.metal, 1.0, kLine * 0.7);
+        // The hand is copied in: clang 14 lets no lambda capture a structured binding.
+        cel(cr, [&, h = bh] { ellipsePath(cr, h.x + H * 0.02, h.y, H * 0.1, H * 0.13); }, s.primary.mix(s.metal, 0.25), H * 0.03);
+        cel(cr, [&, h = bh] { ellipsePath(cr, h.x + H * 0.03, h.y - H * 0.01, H * 0.03, H * 0.035); }, s.metal, 1.0, kLine * 0.7);
     }
     // Neck, then the torso: a robe reaching down over the legs, or a tunic over a belt.
     cel(cr, [&] { hullPath(cr, lerp(shoulder, neck, 0.5), 3.4 * bulk, lerp(neck, headC, 0.6), 3.0 * bulk); }, skin, 1.5);
