@@ -7,16 +7,22 @@
 #include "battle/TestActors.h"
 #include "engine/RuntimeFixture.h"
 #include "engine/conf/BitmapInfo.h"
+#include "engine/conf/FontInfoConfig.h"
+#include "engine/ui/BloodBar.h"
 #include "engine/conf/MapConst.h"
+#include "engine/conf/PlayTypeConst.h"
 #include "engine/conf/SoundRes.h"
 #include "engine/object/GameObject.h"
 #include "game/constant/GameConst.h"
 #include "game/constant/ViewConst.h"
 #include "game/control/SkillControl.h"
+#include "game/control/standin/BuffFactory.h"
+#include "game/control/standin/GameControl.h"
 #include "game/model/FightInfo.h"
 #include "game/model/GameInfo.h"
 #include "game/model/UserInfo.h"
 #include "game/view/standin/Screens.h"
+#include "platform/core/Log.h"
 #include "platform/display/Bitmap.h"
 
 #include <string>
@@ -38,8 +44,12 @@ protected:
         GameInfo::roleList = std::make_shared<HashMap<std::shared_ptr<Character>>>();
         FightInfo::gameStatus = GameConst::START;
         cacheFrames(kSheet, 60);
+        GameControl::numbersMade.clear();
+        BuffFactory::getInstance().asked.clear();
     }
     ~BattleFixture() override {
+        qv::log::setSink(nullptr);
+        qv::log::setVerbose(false);
         GameInfo::roleList.reset();
         FightInfo::mainHero.reset();
         FightInfo::partnerHero.reset();
@@ -69,6 +79,19 @@ protected:
         stage->addChild(actor);
         return actor;
     }
+    // From now on the --verbose lines go to `traced`, without their time.
+    void traceLines() {
+        qv::log::setVerbose(true);
+        qv::log::setSink([this](std::string_view line) {
+            const std::size_t words = line.find("] ");
+            traced.emplace_back(words == std::string_view::npos ? line : line.substr(words + 2));
+        });
+    }
+    int tracedCount(const std::string& words) const {
+        int n = 0;
+        for (const auto& line : traced) n += line == words;
+        return n;
+    }
     int soundsNamed(const std::string& name) const {
         int n = 0;
         for (const auto& call : sound.calls())
@@ -77,4 +100,5 @@ protected:
     }
 
     std::shared_ptr<GameView> game;
+    std::vector<std::string> traced;
 };

@@ -10,14 +10,18 @@
 #include "platform/loop/EventLoop.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 class GameControl {
 public:
     static constexpr int POPUP_TEXT_RISE_FROM = 50;   // a text starts this far above the actor
     static constexpr int POPUP_ABOVE = 120;           // a number or buff name, inside the actor
 
-    // The picture row of a floating number; an empty display for now.
-    static std::shared_ptr<qv::DisplayObject> getNumberSprite(int /*kind*/, int /*value*/) {
+    // The picture row of a floating number; an empty display for now. The kinds and
+    // values asked for are kept so that a check can see them.
+    static std::shared_ptr<qv::DisplayObject> getNumberSprite(int kind, int value) {
+        numbersMade.emplace_back(kind, value);
         auto row = qv::Container::create();
         row->setMouseEnabled(false);
         return row;
@@ -43,4 +47,6 @@ public:
             if (auto* character = dynamic_cast<Character*>(actor.get())) character->isShowMsg = false;
         });
     }
+
+    inline static std::vector<std::pair<int, int>> numbersMade;
 };
