@@ -80,7 +80,8 @@ void drawTree(benchmark::State& state, double shiftX) {
 
 void draw_tree(benchmark::State& state) { drawTree(state, 0); }
 
-// The same sprites one screen width to the right, wholly outside the output.
+// The same sprites one screen width to the right, wholly outside the output. With no
+// sprites at all it measures the frame's floor: clearing the output.
 void draw_offscreen(benchmark::State& state) { drawTree(state, qv::Stage::DESIGN_WIDTH); }
 
 void draw_direct(benchmark::State& state) {
@@ -109,5 +110,5 @@ void draw_direct(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(draw_tree)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(draw_offscreen)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(draw_offscreen)->Arg(0)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(draw_direct)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);

@@ -1,21 +1,48 @@
 #include "platform/display/DrawWalk.h"
 
+#include <utility>
+
 #include "platform/display/Container.h"
 
 namespace qv {
 
 namespace {
 
+// The box a picture covers once transformed; most leaves are neither turned nor skewed.
+Rect boundsOf(const Matrix& m, const Rect& r) {
+    if (m.b != 0 || m.c != 0) return m.mapRect(r);
+    double x0 = m.a * r.x + m.tx, x1 = m.a * r.right() + m.tx;
+    double y0 = m.d * r.y + m.ty, y1 = m.d * r.bottom() + m.ty;
+    if (x1 < x0) std::swap(x0, x1);
+    if (y1 < y0) std::swap(y0, y1);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Whether box reaches into area grown by the cull margin on every side.
+bool reaches(const Rect& box, const Rect& area) {
+    return box.x < area.right() + kCullMargin && box.right() > area.x - kCullMargin &&
+           box.y < area.bottom() + kCullMargin && box.bottom() > area.y - kCullMargin;
+}
+
 struct Walk {
     DrawVisitor& visitor;
     DrawItem item;  // reused for every visit
 
-    void emit(DisplayObject& object, const Matrix& m, const ColorTransform& color, BlendMode blend,
-              const Rect* clip) {
+    // The picture of an object, unless it shows nothing or lies wholly outside cullArea
+    // (where a picture must reach to be drawn: the output within the clip; nullptr when
+    // nothing is culled).
+    static const DrawableContent* shown(DisplayObject& object, const Matrix& m, const Rect* clip,
+                                        const Rect* cullArea) {
         const DrawableContent* c = object.drawableContent();
-        if (!c || !c->bitmap || c->bitmap->empty()) return;
-        if (clip && clip->empty()) return;
-        item.content = c;
+        if (!c || !c->bitmap || c->bitmap->empty()) return nullptr;
+        if (clip && clip->empty()) return nullptr;
+        if (cullArea && !reaches(boundsOf(m, c->rect), *cullArea)) return nullptr;
+        return c;
+    }
+
+    void emit(const DrawableContent& content, const Matrix& m, const ColorTransform& color, BlendMode blend,
+              const Rect* clip) {
+        item.content = &content;
         item.world = m;
         item.color = color;
         item.blend = blend;
@@ -24,44 +51,62 @@ struct Walk {
     }
 
     void visit(DisplayObject& object, const Matrix& parentWorld, const ColorTransform& parentColor,
-               BlendMode parentBlend, const Rect* clip, bool checkVisible) {
+               BlendMode parentBlend, const Rect* clip, const Rect* cullArea, bool checkVisible) {
         if (checkVisible && !object.visible()) return;
-        ColorTransform color = object.colorTransform();
-        color.alphaMultiplier *= object.alpha();
-        if (!parentColor.isIdentity()) color = color.combinedWith(parentColor);
-        if (color.alphaMultiplier <= 0 && color.alphaOffset <= 0) return;
-        BlendMode blend = object.blendMode() == BlendMode::Normal ? parentBlend : object.blendMode();
-        Matrix m = parentWorld * object.localMatrix();
-
-        Container* c = object.asContainer();
-        if (!c) {
-            emit(object, m, color, blend, clip);
+        // The alpha test first, and the whole colour only for what is drawn or has children.
+        const ColorTransform& own = object.colorTransform();
+        const double alpha = own.alphaMultiplier * object.alpha();
+        if (alpha * parentColor.alphaMultiplier <= 0 &&
+            own.alphaOffset * parentColor.alphaMultiplier + parentColor.alphaOffset <= 0)
             return;
+        const BlendMode blend = object.blendMode() == BlendMode::Normal ? parentBlend : object.blendMode();
+        const Matrix m = parentWorld * object.localMatrix();
+        if (Container* c = object.asContainer()) {
+            visitContainer(*c, m, colourOf(own, alpha, parentColor), blend, clip, cullArea);
+        } else if (const DrawableContent* content = shown(object, m, clip, cullArea)) {
+            emit(*content, m, colourOf(own, alpha, parentColor), blend, clip);
         }
-        Rect ownClip;
+    }
+
+    static ColorTransform colourOf(const ColorTransform& own, double alpha, const ColorTransform& parentColor) {
+        ColorTransform color = own;
+        color.alphaMultiplier = alpha;
+        return parentColor.isIdentity() ? color : color.combinedWith(parentColor);
+    }
+
+    void visitContainer(Container& c, const Matrix& m, const ColorTransform& color, BlendMode blend,
+                        const Rect* clip, const Rect* cullArea) {
+        Rect ownClip, ownCull;
         const Rect* innerClip = clip;
-        if (c->clipRect()) {
-            ownClip = m.mapRect(*c->clipRect());
+        const Rect* innerCull = cullArea;
+        if (c.clipRect()) {
+            ownClip = m.mapRect(*c.clipRect());
             if (clip) ownClip = ownClip.intersection(*clip);
             if (ownClip.empty()) return;
             innerClip = &ownClip;
+            if (cullArea) {
+                ownCull = ownClip.intersection(*cullArea);
+                innerCull = &ownCull;
+            }
         }
-        Point off = c->childOffset();
+        Point off = c.childOffset();
         Matrix inner = (off.x == 0 && off.y == 0) ? m : m * Matrix::translation(off.x, off.y);
-        emit(object, inner, color, blend, innerClip);
+        if (const DrawableContent* content = shown(c, inner, innerClip, innerCull))
+            emit(*content, inner, color, blend, innerClip);
         // By index: a leaf's drawableContent() must not change the tree, but a stale
         // size check costs nothing.
-        const auto& kids = c->children();
-        for (std::size_t i = 0; i < kids.size(); ++i) visit(*kids[i], inner, color, blend, innerClip, true);
+        const auto& kids = c.children();
+        for (std::size_t i = 0; i < kids.size(); ++i)
+            visit(*kids[i], inner, color, blend, innerClip, innerCull, true);
     }
 };
 
 }  // namespace
 
 void walkDisplayTree(DisplayObject& root, const Matrix& parentWorld, DrawVisitor& visitor,
-                     bool respectRootVisibility) {
+                     bool respectRootVisibility, const Rect* outputArea) {
     Walk w{visitor, {}};
-    w.visit(root, parentWorld, ColorTransform{}, BlendMode::Normal, nullptr, respectRootVisibility);
+    w.visit(root, parentWorld, ColorTransform{}, BlendMode::Normal, nullptr, outputArea, respectRootVisibility);
 }
 
 }  // namespace qv

@@ -31,7 +31,14 @@ public:
 // Invisible objects, objects at alpha 0 and pictures clipped away entirely are skipped.
 // With respectRootVisibility off the root itself is visited even when hidden (masks of a
 // hidden object); its descendants still follow their own flags.
+//
+// With an output area (in the coordinates parentWorld maps to), a leaf whose transformed
+// bounds lie wholly outside it, or wholly outside the clip in force, is not visited either:
+// the renderers pass the pixels they draw to. Its picture is still asked for, so drawings
+// and texts are made as before. A leaf within kCullMargin of the area is kept, since a
+// renderer may round its edges outwards.
+inline constexpr double kCullMargin = 2;
 void walkDisplayTree(DisplayObject& root, const Matrix& parentWorld, DrawVisitor& visitor,
-                     bool respectRootVisibility = true);
+                     bool respectRootVisibility = true, const Rect* outputArea = nullptr);
 
 }  // namespace qv

@@ -16,7 +16,8 @@ struct Counter : DrawVisitor {
 
 void NullRenderer::draw(Stage& stage) {
     Counter counter;
-    walkDisplayTree(stage, Matrix{}, counter);
+    const Rect area{0, 0, Stage::DESIGN_WIDTH, Stage::DESIGN_HEIGHT};
+    walkDisplayTree(stage, Matrix{}, counter, true, &area);
     ++frames_;
     lastFrameDraws_ = counter.count;
     totalDraws_ += counter.count;

@@ -1,6 +1,7 @@
 #pragma once
 // A renderer that draws nothing and makes no textures: it walks the tree like the real
-// one (so drawings and texts still build their pictures) and counts what it would draw.
+// one (so drawings and texts still build their pictures, and what lies wholly outside the
+// design stage is passed over) and counts what it would draw.
 
 #include <cstddef>
 

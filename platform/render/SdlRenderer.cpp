@@ -46,7 +46,8 @@ void SdlRenderer::draw(Stage& stage) {
     drawCalls_ = 0;
     SDL_SetRenderDrawColor(renderer_, (clearColor_ >> 16) & 0xFF, (clearColor_ >> 8) & 0xFF, clearColor_ & 0xFF, 255);
     SDL_RenderClear(renderer_);
-    walkDisplayTree(stage, output_, *this);
+    const Rect area{0, 0, double(w), double(h)};
+    walkDisplayTree(stage, output_, *this, true, &area);
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 

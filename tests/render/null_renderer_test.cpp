@@ -21,12 +21,21 @@ TEST(NullRendererTest, CountsWhatWouldShow) {
     auto shape = stage->addChild(Shape::create());
     shape->graphics().beginFill(0xFF0000);
     shape->graphics().drawCircle(10, 10, 5);
+    stage->addChild(Bitmap::create(data))->setX(Stage::DESIGN_WIDTH + 10);  // wholly off the stage
+    stage->addChild(Bitmap::create(data))->setX(Stage::DESIGN_WIDTH - 2);   // half on it
+    auto window = stage->addChild(Container::create());
+    window->setClipRect(Rect{0, 0, 20, 20});
+    window->addChild(Bitmap::create(data))->setX(50);  // on the stage, outside the clip
+    auto offShape = stage->addChild(Shape::create());
+    offShape->setY(-50);
+    offShape->graphics().beginFill(0xFF0000);
+    offShape->graphics().drawCircle(10, 10, 5);
 
     NullRenderer r;
     r.draw(*stage);
-    EXPECT_EQ(r.lastFrameDraws(), 2u);  // the first bitmap and the shape
+    EXPECT_EQ(r.lastFrameDraws(), 3u);  // the first bitmap, the shape and the bitmap half on the stage
     EXPECT_EQ(data->texture, nullptr);
     r.draw(*stage);
     EXPECT_EQ(r.frames(), 2u);
-    EXPECT_EQ(r.totalDraws(), 4u);
+    EXPECT_EQ(r.totalDraws(), 6u);
 }
