@@ -71,15 +71,18 @@ void SdlRenderer::applyClip(const Rect* clip) {
 void SdlRenderer::draw(const DrawItem& item) {
     const DrawableContent& c = *item.content;
     BitmapData& data = *c.bitmap;
-    SDL_Texture* tex = textures_.picture(data, c.smoothing);
+    bool opaque = false;
+    SDL_Texture* tex = textures_.picture(data, c.smoothing, &opaque);
     if (!tex) return;
     applyClip(item.clip);
 
     const ColorTransform& ct = item.color;
     double alpha = std::clamp(ct.alphaMultiplier, 0.0, 1.0);
-    SDL_SetTextureBlendMode(tex, sdlBlend(item.blend));
     SDL_Color mod{toByte(ct.redMultiplier * 255), toByte(ct.greenMultiplier * 255), toByte(ct.blueMultiplier * 255),
                   toByte(alpha * 255)};
+    // Blending a fully opaque picture at full alpha gives its own pixels: copy them.
+    const bool copy = opaque && item.blend == BlendMode::Normal && mod.a == 255 && !ct.hasColorOffset();
+    SDL_SetTextureBlendMode(tex, copy ? SDL_BLENDMODE_NONE : sdlBlend(item.blend));
     drawQuad(tex, item.world, c.rect, mod);
 
     if (ct.redOffset > 0 || ct.greenOffset > 0 || ct.blueOffset > 0) {

@@ -7,7 +7,10 @@
 //
 // How pictures are drawn: an unrotated, unmirrored picture by a plain copy; a rotated
 // or mirrored one by a rotated copy; a skewed one as two textured triangles. Colour
-// multipliers and alpha become colour and alpha modulation. SDL can only multiply, so
+// multipliers and alpha become colour and alpha modulation. A picture whose every pixel
+// is opaque, drawn at full alpha with normal blending and no colour offset, is copied
+// without blending, which gives the same pixels at a fraction of the cost; anything else
+// is blended. SDL can only multiply, so
 // positive colour offsets are drawn as a second, additive pass of the picture's white
 // silhouette modulated by the offsets (negative offsets are baked into pixels where
 // the game needs them, when sheets are cut, and are ignored here).

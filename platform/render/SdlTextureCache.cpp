@@ -73,7 +73,17 @@ SDL_Texture* SdlTextureCache::upload(SDL_Texture* existing, int w, int h, const 
     return tex;
 }
 
-SDL_Texture* SdlTextureCache::picture(BitmapData& data, bool smoothing) {
+namespace {
+
+bool everyPixelOpaque(const PixelBuffer& px) {
+    for (std::uint32_t p : px.pixels)
+        if ((p >> 24) != 0xFF) return false;
+    return true;
+}
+
+}  // namespace
+
+SDL_Texture* SdlTextureCache::picture(BitmapData& data, bool smoothing, bool* opaque) {
     if (data.empty() || !shared_->renderer) return nullptr;
     SdlTextures& t = texturesOf(data);
     // Versions start at 1 here so that a fresh slot (0) always uploads.
@@ -89,6 +99,7 @@ SDL_Texture* SdlTextureCache::picture(BitmapData& data, bool smoothing) {
         t.picture = upload(t.picture, t.width, t.height, data.pixels().pixels.data());
         t.pictureVersion = want;
         if (!t.picture) return nullptr;
+        t.opaque = everyPixelOpaque(data.pixels());
         if (fresh) t.scaleMode = SDL_ScaleModeNearest, SDL_SetTextureScaleMode(t.picture, SDL_ScaleModeNearest);
     }
     SDL_ScaleMode mode = smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
@@ -96,6 +107,7 @@ SDL_Texture* SdlTextureCache::picture(BitmapData& data, bool smoothing) {
         SDL_SetTextureScaleMode(t.picture, mode);
         t.scaleMode = mode;
     }
+    if (opaque) *opaque = t.opaque;
     return t.picture;
 }
 
