@@ -15,6 +15,12 @@ Uint8 toByte(double v) { return static_cast<Uint8>(std::clamp(std::lround(v), 0L
 
 SDL_BlendMode sdlBlend(BlendMode m) { return m == BlendMode::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
 
+// Whether an unrotated picture covers as many whole output pixels as it has, as SDL
+// counts them (it drops the fractions of a copy's size).
+bool drawnAtPixelSize(const Matrix& m, const Rect& rect, const BitmapData& data) {
+    return int(float(std::fabs(m.a * rect.width))) == data.width() && int(float(std::fabs(m.d * rect.height))) == data.height();
+}
+
 }  // namespace
 
 SDL_Renderer* createSdlRenderer(SDL_Window* window, const char* driver, Uint32 flags) {
@@ -71,8 +77,13 @@ void SdlRenderer::applyClip(const Rect* clip) {
 void SdlRenderer::draw(const DrawItem& item) {
     const DrawableContent& c = *item.content;
     BitmapData& data = *c.bitmap;
+    const Matrix& m = item.world;
+    // Mirrored left to right and drawn at its pixel size: a plain copy of the mirror image.
+    // A scaled mirror stays a rotated copy: SDL scales before it flips, and another order
+    // would round some pixels differently.
+    const bool mirror = m.b == 0 && m.c == 0 && m.a < 0 && m.d > 0 && drawnAtPixelSize(m, c.rect, data);
     bool opaque = false;
-    SDL_Texture* tex = textures_.picture(data, c.smoothing, &opaque);
+    SDL_Texture* tex = textures_.texture(data, mirror ? TextureKind::Mirrored : TextureKind::Picture, c.smoothing, &opaque);
     if (!tex) return;
     applyClip(item.clip);
 
@@ -83,18 +94,18 @@ void SdlRenderer::draw(const DrawItem& item) {
     // Blending a fully opaque picture at full alpha gives its own pixels: copy them.
     const bool copy = opaque && item.blend == BlendMode::Normal && mod.a == 255 && !ct.hasColorOffset();
     SDL_SetTextureBlendMode(tex, copy ? SDL_BLENDMODE_NONE : sdlBlend(item.blend));
-    drawQuad(tex, item.world, c.rect, mod);
+    drawQuad(tex, m, c.rect, mod, mirror);
 
     if (ct.redOffset > 0 || ct.greenOffset > 0 || ct.blueOffset > 0) {
-        SDL_Texture* white = textures_.silhouette(data);
+        SDL_Texture* white =
+            textures_.texture(data, mirror ? TextureKind::MirroredSilhouette : TextureKind::Silhouette, c.smoothing);
         if (!white) return;
-        SDL_SetTextureScaleMode(white, c.smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         SDL_Color add{toByte(ct.redOffset), toByte(ct.greenOffset), toByte(ct.blueOffset), toByte(alpha * 255)};
-        drawQuad(white, item.world, c.rect, add);
+        drawQuad(white, m, c.rect, add, mirror);
     }
 }
 
-void SdlRenderer::drawQuad(SDL_Texture* tex, const Matrix& m, const Rect& rect, SDL_Color mod) {
+void SdlRenderer::drawQuad(SDL_Texture* tex, const Matrix& m, const Rect& rect, SDL_Color mod, bool mirrorImage) {
     ++drawCalls_;
     Point o = m.apply({rect.x, rect.y});
     if (m.isAxisAlignedPositive()) {
@@ -119,6 +130,12 @@ void SdlRenderer::drawQuad(SDL_Texture* tex, const Matrix& m, const Rect& rect, 
         SDL_FRect dst{float(cx - ulen / 2), float(cy - vlen / 2), float(ulen), float(vlen)};
         SDL_SetTextureColorMod(tex, mod.r, mod.g, mod.b);
         SDL_SetTextureAlphaMod(tex, mod.a);
+        if (mirrorImage) {
+            // The mirror image is already the flipped picture: placed where the rotated copy
+            // put it, it gives the same pixels.
+            SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+            return;
+        }
         SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, angle * 180.0 / 3.14159265358979323846, nullptr,
                           mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
         return;

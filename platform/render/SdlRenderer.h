@@ -5,8 +5,9 @@
 // presents; this object must be destroyed before its SDL_Renderer, and it destroys
 // every texture it made, whoever still holds the pictures.
 //
-// How pictures are drawn: an unrotated, unmirrored picture by a plain copy; a rotated
-// or mirrored one by a rotated copy; a skewed one as two textured triangles. Colour
+// How pictures are drawn: an unrotated picture by a plain copy, a mirrored one (left to
+// right) by a plain copy of its mirror image, made once beside its texture; a rotated one
+// by a rotated copy; a skewed one as two textured triangles. Colour
 // multipliers and alpha become colour and alpha modulation. A picture whose every pixel
 // is opaque, drawn at full alpha with normal blending and no colour offset, is copied
 // without blending, which gives the same pixels at a fraction of the cost; anything else
@@ -61,7 +62,8 @@ public:
 private:
     void draw(const DrawItem& item) override;
     void applyClip(const Rect* clip);
-    void drawQuad(SDL_Texture* tex, const Matrix& m, const Rect& rect, SDL_Color mod);
+    // mirrorImage: tex is the picture's mirror image, drawn where the picture mirrored goes.
+    void drawQuad(SDL_Texture* tex, const Matrix& m, const Rect& rect, SDL_Color mod, bool mirrorImage);
 
     SDL_Renderer* renderer_;
     SdlTextureCache textures_;

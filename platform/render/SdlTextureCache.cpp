@@ -1,11 +1,41 @@
 #include "platform/render/SdlTextureCache.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/core/Log.h"
 
 namespace qv {
+
+namespace {
+
+bool everyPixelOpaque(const PixelBuffer& px) {
+    return std::all_of(px.pixels.begin(), px.pixels.end(), [](std::uint32_t p) { return (p >> 24) == 0xFF; });
+}
+
+bool isMirror(TextureKind kind) { return kind == TextureKind::Mirrored || kind == TextureKind::MirroredSilhouette; }
+bool isSilhouette(TextureKind kind) {
+    return kind == TextureKind::Silhouette || kind == TextureKind::MirroredSilhouette;
+}
+
+// The pixels a texture of that kind shows, when they are not the picture's own.
+std::vector<std::uint32_t> transformed(const PixelBuffer& px, TextureKind kind) {
+    std::vector<std::uint32_t> out(px.pixels.size());
+    const bool mirror = isMirror(kind), white = isSilhouette(kind);
+    const auto w = static_cast<std::size_t>(px.width);
+    for (std::size_t y = 0; y < static_cast<std::size_t>(px.height); ++y) {
+        const std::uint32_t* from = px.pixels.data() + y * w;
+        std::uint32_t* to = out.data() + y * w;
+        for (std::size_t x = 0; x < w; ++x) {
+            std::uint32_t p = from[mirror ? w - 1 - x : x];
+            to[x] = white ? (p & 0xFF000000u) | 0x00FFFFFFu : p;
+        }
+    }
+    return out;
+}
+
+}  // namespace
 
 struct SdlTextures::Shared {
     SDL_Renderer* renderer = nullptr;  // null once the cache is gone
@@ -18,12 +48,11 @@ SdlTextures::~SdlTextures() {
 }
 
 void SdlTextures::destroy() {
-    if (owner_ && owner_->renderer) {
-        if (picture) SDL_DestroyTexture(picture);
-        if (silhouette) SDL_DestroyTexture(silhouette);
+    for (MadeTexture& m : made) {
+        if (m.texture && owner_ && owner_->renderer) SDL_DestroyTexture(m.texture);
+        m = MadeTexture{};
     }
-    picture = silhouette = nullptr;
-    pictureVersion = silhouetteVersion = 0;
+    opaqueVersion = 0;
 }
 
 SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : shared_(std::make_shared<SdlTextures::Shared>()) {
@@ -40,10 +69,9 @@ void SdlTextureCache::releaseAll() {
 }
 
 std::size_t SdlTextureCache::liveCount() const {
-    std::size_t n = 0;
-    for (SdlTextures* t : shared_->live)
-        if (t->picture) ++n;
-    return n;
+    return static_cast<std::size_t>(std::count_if(shared_->live.begin(), shared_->live.end(), [](SdlTextures* t) {
+        return std::any_of(std::begin(t->made), std::end(t->made), [](const MadeTexture& m) { return m.texture; });
+    }));
 }
 
 SdlTextures& SdlTextureCache::texturesOf(BitmapData& data) {
@@ -58,75 +86,55 @@ SdlTextures& SdlTextureCache::texturesOf(BitmapData& data) {
     return *t;
 }
 
-SDL_Texture* SdlTextureCache::upload(SDL_Texture* existing, int w, int h, const void* pixels) {
-    SDL_Texture* tex = existing;
-    if (!tex) {
-        tex = SDL_CreateTexture(shared_->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
-        if (!tex) {
-            log::diagnostic(std::string("cannot make a texture: ") + SDL_GetError());
-            return nullptr;
-        }
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+bool SdlTextureCache::upload(MadeTexture& made, TextureKind kind, const PixelBuffer& pixels) {
+    if (made.texture && (made.width != pixels.width || made.height != pixels.height)) {
+        SDL_DestroyTexture(made.texture);
+        made.texture = nullptr;
     }
-    SDL_UpdateTexture(tex, nullptr, pixels, w * 4);
+    if (!made.texture) {
+        made.texture =
+            SDL_CreateTexture(shared_->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
+        if (!made.texture) {
+            log::diagnostic(std::string("cannot make a texture: ") + SDL_GetError());
+            return false;
+        }
+        made.width = pixels.width;
+        made.height = pixels.height;
+        SDL_SetTextureBlendMode(made.texture, isSilhouette(kind) ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        made.scaleMode = SDL_ScaleModeNearest;
+        SDL_SetTextureScaleMode(made.texture, SDL_ScaleModeNearest);
+    }
+    if (kind == TextureKind::Picture) {
+        SDL_UpdateTexture(made.texture, nullptr, pixels.pixels.data(), pixels.width * 4);
+    } else {
+        const std::vector<std::uint32_t> shown = transformed(pixels, kind);
+        SDL_UpdateTexture(made.texture, nullptr, shown.data(), pixels.width * 4);
+    }
     ++uploads_;
-    return tex;
-}
-
-namespace {
-
-bool everyPixelOpaque(const PixelBuffer& px) {
-    for (std::uint32_t p : px.pixels)
-        if ((p >> 24) != 0xFF) return false;
     return true;
 }
 
-}  // namespace
-
-SDL_Texture* SdlTextureCache::picture(BitmapData& data, bool smoothing, bool* opaque) {
+SDL_Texture* SdlTextureCache::texture(BitmapData& data, TextureKind kind, bool smoothing, bool* opaque) {
     if (data.empty() || !shared_->renderer) return nullptr;
     SdlTextures& t = texturesOf(data);
     // Versions start at 1 here so that a fresh slot (0) always uploads.
-    std::uint64_t want = data.version() + 1;
-    if (!t.picture || t.pictureVersion != want) {
-        if (t.picture && (t.width != data.width() || t.height != data.height())) {
-            SDL_DestroyTexture(t.picture);
-            t.picture = nullptr;
-        }
-        bool fresh = !t.picture;
-        t.width = data.width();
-        t.height = data.height();
-        t.picture = upload(t.picture, t.width, t.height, data.pixels().pixels.data());
-        t.pictureVersion = want;
-        if (!t.picture) return nullptr;
-        t.opaque = everyPixelOpaque(data.pixels());
-        if (fresh) t.scaleMode = SDL_ScaleModeNearest, SDL_SetTextureScaleMode(t.picture, SDL_ScaleModeNearest);
+    const std::uint64_t want = data.version() + 1;
+    MadeTexture& made = t.of(kind);
+    if (!made.texture || made.version != want) {
+        made.version = want;
+        if (!upload(made, kind, data.pixels())) return nullptr;
     }
-    SDL_ScaleMode mode = smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
-    if (mode != t.scaleMode) {
-        SDL_SetTextureScaleMode(t.picture, mode);
-        t.scaleMode = mode;
+    if (t.opaqueVersion != want) {
+        t.opaque = everyPixelOpaque(data.pixels());
+        t.opaqueVersion = want;
+    }
+    const SDL_ScaleMode mode = smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    if (mode != made.scaleMode) {
+        SDL_SetTextureScaleMode(made.texture, mode);
+        made.scaleMode = mode;
     }
     if (opaque) *opaque = t.opaque;
-    return t.picture;
-}
-
-SDL_Texture* SdlTextureCache::silhouette(BitmapData& data) {
-    if (data.empty() || !shared_->renderer) return nullptr;
-    SdlTextures& t = texturesOf(data);
-    std::uint64_t want = data.version() + 1;
-    if (t.silhouette && t.silhouetteVersion == want) return t.silhouette;
-    if (t.silhouette) {
-        SDL_DestroyTexture(t.silhouette);
-        t.silhouette = nullptr;
-    }
-    const PixelBuffer& px = data.pixels();
-    std::vector<std::uint32_t> white(px.pixels.size());
-    for (std::size_t i = 0; i < white.size(); ++i) white[i] = (px.pixels[i] & 0xFF000000u) | 0x00FFFFFFu;
-    t.silhouette = upload(nullptr, px.width, px.height, white.data());
-    t.silhouetteVersion = want;
-    if (t.silhouette) SDL_SetTextureBlendMode(t.silhouette, SDL_BLENDMODE_ADD);
-    return t.silhouette;
+    return made.texture;
 }
 
 }  // namespace qv

@@ -1,11 +1,15 @@
 #pragma once
-// The SDL textures made from BitmapData, one set per picture: the picture itself and,
-// when a colour offset asked for it, its white silhouette. Whether every pixel of the
-// picture is opaque is found once, when its texture is made, so that a renderer can copy
-// it without blending. Each set lives in the
-// picture's texture slot; the cache knows every live set so that it can destroy them
-// all before the SDL_Renderer goes (or when the device lost them), whoever still holds
-// the pictures.
+// The SDL textures made from BitmapData, one set per picture: the picture itself, and
+// where a draw asked for them its mirror image (left to right) and the white silhouette of
+// either (for positive colour offsets). Each is made once per version of the pixels, so a
+// mirrored picture is drawn by a plain copy rather than by a rotated one, which costs a
+// temporary picture every frame on the software renderer. Whether every pixel of the
+// picture is opaque is found once, when a texture of it is made, so that a renderer can
+// copy it without blending.
+//
+// Each set lives in the picture's texture slot; the cache knows every live set so that it
+// can destroy them all before the SDL_Renderer goes (or when the device lost them),
+// whoever still holds the pictures.
 
 #include <SDL.h>
 
@@ -19,18 +23,26 @@ namespace qv {
 
 class SdlTextureCache;
 
+// The four textures a picture may have.
+enum class TextureKind { Picture, Mirrored, Silhouette, MirroredSilhouette };
+
+// One texture of a picture and the version of the pixels it shows.
+struct MadeTexture {
+    SDL_Texture* texture = nullptr;
+    std::uint64_t version = 0;  // the picture's version + 1 when it was made, 0 for none
+    int width = 0, height = 0;
+    SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;  // as last set, to skip repeated SDL calls
+};
+
 class SdlTextures : public TextureHandle {
 public:
     ~SdlTextures() override;
 
-    SDL_Texture* picture = nullptr;
-    SDL_Texture* silhouette = nullptr;
-    std::uint64_t pictureVersion = 0, silhouetteVersion = 0;
-    int width = 0, height = 0;
-    bool opaque = false;  // every pixel of the picture at full alpha
-    // Last state set on the picture texture, to skip repeated SDL calls.
-    SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
+    MadeTexture made[4];  // by TextureKind
+    bool opaque = false;  // every pixel at full alpha, for opaqueVersion
+    std::uint64_t opaqueVersion = 0;
 
+    MadeTexture& of(TextureKind kind) { return made[static_cast<int>(kind)]; }
     void destroy();
 
 private:
@@ -46,22 +58,25 @@ public:
     SdlTextureCache(const SdlTextureCache&) = delete;
     SdlTextureCache& operator=(const SdlTextureCache&) = delete;
 
-    // The picture's texture, made or brought up to date as needed; nullptr when the
-    // picture is empty or SDL refused (reported once per picture version). *opaque, when
-    // given, tells whether every pixel is fully opaque.
-    SDL_Texture* picture(BitmapData& data, bool smoothing, bool* opaque = nullptr);
-    // Its white silhouette (same alpha), for drawing positive colour offsets.
-    SDL_Texture* silhouette(BitmapData& data);
+    // The texture of that kind, made or brought up to date as needed, sampled smoothly or
+    // not; nullptr when the picture is empty or SDL refused (reported once per version).
+    // *opaque, when given, tells whether every pixel of the picture is fully opaque.
+    // Silhouettes are white with the picture's alpha and blend additively.
+    SDL_Texture* texture(BitmapData& data, TextureKind kind, bool smoothing, bool* opaque = nullptr);
+    SDL_Texture* picture(BitmapData& data, bool smoothing, bool* opaque = nullptr) {
+        return texture(data, TextureKind::Picture, smoothing, opaque);
+    }
 
     // Forgets every texture (the device lost them); they are made again on next use.
     void releaseAll();
 
+    // Pictures that hold at least one texture.
     std::size_t liveCount() const;
     std::uint64_t uploads() const { return uploads_; }
 
 private:
     SdlTextures& texturesOf(BitmapData& data);
-    SDL_Texture* upload(SDL_Texture* existing, int w, int h, const void* pixels);
+    bool upload(MadeTexture& made, TextureKind kind, const PixelBuffer& pixels);
 
     std::shared_ptr<SdlTextures::Shared> shared_;
     std::uint64_t uploads_ = 0;

@@ -104,6 +104,7 @@ void buildScene(Stage& stage) {
     place(stage, disc, 900, 200)->setScaleX(-0.5);
     auto halfPixel = place(stage, ramp, 1000.5, 200.5);
     halfPixel->setScaleX(-1);
+    place(stage, disc, 1070, 140, true)->setScaleX(-1);
 
     // Turned and skewed, for the paths that stay as they are.
     place(stage, ramp, 1060, 220, true)->setRotation(30);

@@ -135,3 +135,22 @@ TEST_F(SdlRendererTest, PicturesMayOutliveTheRenderer) {
     EXPECT_EQ(second.textures().liveCount(), 1u);
     EXPECT_EQ(second.readPixels().at(0, 0) & 0xFFFFFF, 0xFFFFFFu);
 }
+
+TEST_F(SdlRendererTest, AMirrorAtItsPixelSizeIsCopiedFromAMirrorImageMadeOnce) {
+    open(Stage::DESIGN_WIDTH, Stage::DESIGN_HEIGHT);
+    SdlRenderer renderer(sdl);
+    auto mirrored = square(0xFFFF0000, 10, 50, 0);
+    mirrored->setScaleX(-1);
+    auto scaled = square(0xFF00FF00, 10, 100, 0);
+    scaled->setScaleX(-2);
+    renderer.draw(*stage);
+    renderer.draw(*stage);
+    const auto made = [](const Bitmap& b, TextureKind kind) {
+        return dynamic_cast<SdlTextures&>(*b.bitmapData()->texture).of(kind).texture != nullptr;
+    };
+    EXPECT_TRUE(made(*mirrored, TextureKind::Mirrored));
+    EXPECT_FALSE(made(*mirrored, TextureKind::Picture)) << "the picture itself is not drawn";
+    EXPECT_TRUE(made(*scaled, TextureKind::Picture)) << "a scaled mirror stays a rotated copy";
+    EXPECT_EQ(renderer.textures().uploads(), 2u) << "each made once";
+    EXPECT_EQ(renderer.readPixels().at(45, 5) & 0xFFFFFF, 0xFF0000u);
+}
