@@ -13,6 +13,8 @@ public:
     // Skill sound id to the name of its built-in sound.
     inline static HashMap<std::string> soundMap;
 
-    // Fills soundMap with ids 1 to 23 and makes each sound ready to play.
+    // Fills soundMap with ids 1 to 23. Each sound is made ready when it is first played:
+    // converting all 23 to the output's format at start-up would hold several megabytes
+    // that most runs never play.
     static void initSoundMap();
 };

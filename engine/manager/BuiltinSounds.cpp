@@ -5,15 +5,11 @@
 #include "platform/core/Log.h"
 #include "platform/sound/SoundSystem.h"
 
-#include <set>
-#include <utility>
-
 bool BuiltinSounds::prepare(const std::string& name) {
-    static std::set<std::pair<const qv::SoundSystem*, std::string>> prepared;
     qv::SoundSystem* sound = qv::context().sound;
     // A game without sound output has nothing to register; the sound system said so once.
     if (!sound || !sound->audible()) return false;
-    if (prepared.count({sound, name})) return true;
+    if (sound->hasEffect(name)) return true;
     const auto wav = qv::builtin::soundWav(name);
     if (wav.empty()) {
         qv::log::diagnostic("built-in sound '" + name + "' is missing");
@@ -23,6 +19,5 @@ bool BuiltinSounds::prepare(const std::string& name) {
         qv::log::diagnostic("built-in sound '" + name + "' cannot be read");
         return false;
     }
-    prepared.insert({sound, name});
     return true;
 }

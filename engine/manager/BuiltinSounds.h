@@ -1,5 +1,7 @@
 #pragma once
-// Hands the built-in sounds to the sound system, each once per sound system.
+// Hands the built-in sounds to the sound system, each once per sound system, when it is
+// first played: the conversion to the output's format takes a fraction of a millisecond,
+// so the sound still starts in the frame that asked for it.
 
 #include <string>
 

@@ -28,6 +28,7 @@ public:
     void stopMusic() override;
     void setMusicVolume(double volume) override;
     bool addEffect(const std::string& name, std::span<const std::uint8_t> wav) override;
+    bool hasEffect(const std::string& name) const override { return effects_.count(name) != 0; }
     int playEffect(const std::string& name, double volume) override;
     void setChannelVolume(int channel, double volume) override;
     bool audible() const override { return open_; }

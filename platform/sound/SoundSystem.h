@@ -25,6 +25,8 @@ public:
 
     // Registers a built-in effect from the bytes of a WAV file; false when they are not one.
     virtual bool addEffect(const std::string& name, std::span<const std::uint8_t> wav) = 0;
+    // Whether an effect of that name was registered.
+    virtual bool hasEffect(const std::string& name) const = 0;
     // Plays an effect once on a channel of its own; the channel, or -1 when nothing plays
     // (unknown name, every channel busy, or no sound at all).
     virtual int playEffect(const std::string& name, double volume) = 0;

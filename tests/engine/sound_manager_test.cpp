@@ -72,6 +72,19 @@ TEST_F(SoundManagerTest, SkillSoundsByIdOneTo23Only) {
     EXPECT_TRUE(sound.calls().empty());
 }
 
+TEST_F(SoundManagerTest, SkillSoundsAreMadeReadyAtTheirFirstPlayWhichIsHeardAtOnce) {
+    SoundRes::initSoundMap();
+    EXPECT_TRUE(sound.calls().empty()) << "nothing is converted at start-up";
+    SoundManager::playSkillSound(5);
+    // Registered, played on a channel and given its volume, all within the one call.
+    EXPECT_EQ(sound.calls(), (std::vector<std::string>{"addEffect skill1_5", "playEffect skill1_5 0.3",
+                                                       "channelVolume 0 0.3"}));
+    sound.clearCalls();
+    SoundManager::playSkillSound(5);
+    EXPECT_EQ(sound.calls(), (std::vector<std::string>{"playEffect skill1_5 0.3", "channelVolume 1 0.3"}))
+        << "kept once made";
+}
+
 TEST_F(SoundManagerTest, MusicSwitchAndLoopCount) {
     SoundManager::playBgMusic(SoundManager::battleMusicFile);
     EXPECT_EQ(sound.music(), SoundManager::battleMusicFile);
