@@ -11,29 +11,6 @@ namespace {
 constexpr int kFaceIndex = 0;
 constexpr int kProbeSize = 12;
 
-bool readWholeFile(const std::string& path, std::vector<unsigned char>& out, std::string& why) {
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    if (!file) {
-        why = SDL_GetError();
-        return false;
-    }
-    const Sint64 size = SDL_RWsize(file);
-    if (size <= 0) {
-        why = size == 0 ? "the file is empty" : SDL_GetError();
-        SDL_RWclose(file);
-        return false;
-    }
-    out.resize(static_cast<std::size_t>(size));
-    const std::size_t got = SDL_RWread(file, out.data(), 1, out.size());
-    SDL_RWclose(file);
-    if (got != out.size()) {
-        why = "the file could not be read to its end";
-        out.clear();
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 // SDL_ttf counts its own init and quit calls; each library makes exactly one of each,
@@ -48,7 +25,6 @@ FontLibrary::~FontLibrary() {
 void FontLibrary::closeAll() {
     for (auto& [key, face] : faces_) TTF_CloseFont(face);
     faces_.clear();
-    data_.clear();
     path_.clear();
 }
 
@@ -56,29 +32,27 @@ bool FontLibrary::open(const std::string& path, std::string* error) {
     closeAll();
     const auto fail = [&](const std::string& why) {
         if (error) *error = "font file " + path + " cannot be used: " + why;
-        data_.clear();
+        closeAll();
         return false;
     };
     if (!ttfReady_) return fail(std::string("the font renderer did not start: ") + TTF_GetError());
-    std::vector<unsigned char> bytes;
-    std::string why;
-    if (!readWholeFile(path, bytes, why)) return fail(why);
-    data_ = std::move(bytes);
+    SDL_RWops* probe = SDL_RWFromFile(path.c_str(), "rb");
+    if (!probe) return fail(SDL_GetError());
+    const Sint64 size = SDL_RWsize(probe);
+    SDL_RWclose(probe);
+    if (size == 0) return fail("the file is empty");
     path_ = path;
-    if (!font(kProbeSize, false)) {
-        const std::string reason = std::string("it holds no usable font face: ") + TTF_GetError();
-        path_.clear();
-        return fail(reason);
-    }
+    if (!font(kProbeSize, false)) return fail(std::string("it holds no usable font face: ") + TTF_GetError());
     return true;
 }
 
 TTF_Font* FontLibrary::font(int size, bool bold, int outline) {
-    if (data_.empty() || size <= 0 || outline < 0) return nullptr;
+    if (path_.empty() || size <= 0 || outline < 0) return nullptr;
     const auto key = std::make_tuple(size, bold, outline);
     if (auto found = faces_.find(key); found != faces_.end()) return found->second;
-    // The bytes stay in data_ for the library's whole life, so the faces may read them lazily.
-    SDL_RWops* source = SDL_RWFromConstMem(data_.data(), static_cast<int>(data_.size()));
+    // The face keeps its stream and reads glyphs from it as they are drawn; it closes the
+    // stream when it is closed itself (and when it cannot be opened).
+    SDL_RWops* source = SDL_RWFromFile(path_.c_str(), "rb");
     if (!source) return nullptr;
     TTF_Font* face = TTF_OpenFontIndexRW(source, 1, size, kFaceIndex);
     if (!face) return nullptr;

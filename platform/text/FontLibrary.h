@@ -1,8 +1,10 @@
 #pragma once
-// The game's one font file, opened once and kept in memory, with a face per
-// (size, bold, outline) made on first use. Reading through SDL's RWops keeps this
-// working where assets live inside a package (phones), and no font lookup service
-// is involved: the file the build ships is the file we draw with.
+// The game's one font file, with a face per (size, bold, outline) made on first use.
+// Each face reads the file through a stream of its own (SDL's file RWops), so only the
+// tables and glyphs the text needs come into memory, not the whole file of several
+// megabytes. Reading through SDL's RWops keeps this working where assets live inside a
+// package (phones), and no font lookup service is involved: the file the build ships is
+// the file we draw with.
 
 #include "platform/text/TextStyle.h"
 
@@ -10,7 +12,6 @@
 #include <string>
 #include <string_view>
 #include <tuple>
-#include <vector>
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -23,10 +24,10 @@ public:
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
 
-    // Reads the font file and checks that its first face opens. On failure the library
-    // stays (or becomes) empty and *error, when given, says why, naming the path.
+    // Checks that the font file's first face opens. On failure the library stays (or
+    // becomes) empty and *error, when given, says why, naming the path.
     bool open(const std::string& path, std::string* error);
-    bool isOpen() const { return !data_.empty(); }
+    bool isOpen() const { return !path_.empty(); }
     const std::string& path() const { return path_; }
 
     // The face at this pixel size, weight and outline width, made on first use and
@@ -44,8 +45,7 @@ private:
     void closeAll();
 
     bool ttfReady_ = false;
-    std::string path_;
-    std::vector<unsigned char> data_;
+    std::string path_;  // empty while nothing is open
     // Ordered so the faces are closed in a fixed order.
     std::map<std::tuple<int, bool, int>, TTF_Font*> faces_;
 };

@@ -5,8 +5,11 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -38,6 +41,42 @@ TEST_F(RealFont, FaceZeroCoversLatinSimplifiedAndTraditionalChinese) {
     EXPECT_STREQ(TTF_FontFaceFamilyName(face), "WenQuanYi Micro Hei");
     const std::u32string line = U"Level 3 关卡 難度 ，。！？、）」（「 HP+20%";
     for (char32_t cp : line) EXPECT_TRUE(TTF_GlyphIsProvided32(face, cp)) << "U+" << std::hex << std::uint32_t(cp);
+}
+
+// The pixels of a rendered line, or nothing when it could not be rendered.
+std::vector<std::uint32_t> rendered(TTF_Font* face, const char* text, int* width) {
+    SDL_Surface* line = face ? TTF_RenderUTF8_Blended(face, text, SDL_Color{255, 255, 255, 255}) : nullptr;
+    if (!line) return {};
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(line, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(line);
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
+        pixels.insert(pixels.end(), row, row + argb->w);
+    }
+    *width = argb->w;
+    SDL_FreeSurface(argb);
+    return pixels;
+}
+
+TEST_F(RealFont, FacesReadFromTheFileDrawLatinAndChineseAsFromACopyInMemory) {
+    std::ifstream in(test::kSystemFontPath, std::ios::binary);
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(bytes.empty());
+    // Faces opened one after another read their glyphs in turns, each from its own stream.
+    for (int size : {24, 16, 24}) {
+        TTF_Font* copy = TTF_OpenFontIndexRW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, size, 0);
+        ASSERT_NE(copy, nullptr);
+        for (const char* text : {"Quorvane Level 3", "关卡 難度 ，。"}) {
+            int streamedWidth = 0, copyWidth = 0;
+            const auto streamed = rendered(fonts.font(size, false), text, &streamedWidth);
+            ASSERT_FALSE(streamed.empty()) << text;
+            EXPECT_TRUE(std::any_of(streamed.begin(), streamed.end(), [](std::uint32_t p) { return p >> 24; }));
+            EXPECT_EQ(streamed, rendered(copy, text, &copyWidth)) << text << " at " << size;
+            EXPECT_EQ(streamedWidth, copyWidth);
+        }
+        TTF_CloseFont(copy);
+    }
 }
 
 TEST_F(RealFont, MeasuresBoldWiderAndLargerWider) {
