@@ -54,8 +54,18 @@ void ResDataLoader::onPicture(ImgLoader& loader, LoadingEvent& event) {
         BitmapInfo::setResBd(record.getId(), std::move(copy));
     } else {
         const int count = sheet::frameCount(record.getAnimaFrame(), record.getId2() != 0);
-        BitmapInfo::addResBdList(record.getId(), std::move(copy), record.getDisplayW(), record.getDisplayH(), count,
-                                 record.getOtherArr().value_or(std::vector<int>{}));
+        const long long most =
+            sheet::mostFramesOf(copy->width(), copy->height(), record.getDisplayW(), record.getDisplayH());
+        if (record.getDisplayW() > 0 && record.getDisplayH() > 0 && count > most) {
+            // Refused whole: the owner still hears the load is done, and the sheet shows nothing.
+            qv::log::diagnostic("sheet " + std::to_string(record.getId()) + ": its row table asks for " +
+                                std::to_string(count) + " frames, more than the picture " + record.getImgFile() +
+                                " holds (" + std::to_string(most) + " with one row past its edge): not cut");
+            copy->dispose();
+        } else {
+            BitmapInfo::addResBdList(record.getId(), std::move(copy), record.getDisplayW(), record.getDisplayH(),
+                                     count, record.getOtherArr().value_or(std::vector<int>{}));
+        }
     }
     loader.clear();
     loader.removeAllEventListeners();

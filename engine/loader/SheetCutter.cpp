@@ -71,6 +71,13 @@ FrameCell cellOf(int frameIndex, int columns) {
     return {frameIndex % columns, frameIndex / columns};
 }
 
+long long mostFramesOf(int sheetWidth, int sheetHeight, int cellWidth, int cellHeight) {
+    if (cellWidth <= 0 || cellHeight <= 0) return 0;
+    const long long columns = std::max(columnCount(sheetWidth, cellWidth), 1);
+    const long long rows = columnCount(sheetHeight, cellHeight);
+    return columns * (rows + 1);
+}
+
 int frameCount(const std::vector<int>& animaFrame, bool hasSecondSheet) {
     if (hasSecondSheet) return animaFrame.size() > 4 ? animaFrame[4] : 0;
     return animaFrame.empty() ? 0 : animaFrame.back();

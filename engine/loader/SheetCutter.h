@@ -12,6 +12,10 @@
 
 namespace sheet {
 
+// Far more frames than any sheet of the game has: frame indices from the data are kept to
+// 0 to this where they are read.
+inline constexpr int kMaxFrames = 4096;
+
 // Added to the red, green and blue of every pixel, each clamped to 0..255.
 struct ColorOffsets {
     int red = 0, green = 0, blue = 0;
@@ -48,6 +52,12 @@ FrameCell cellOf(int frameIndex, int columns);
 // itself, not value + 1: the frame whose index equals it has no cell, and the animation holds
 // the picture before it on that tick.
 int frameCount(const std::vector<int>& animaFrame, bool hasSecondSheet);
+
+// The most frames a row table may cut from a sheet: its cells (rows rounded as columns are)
+// and one row more, for a table that names frames just past the bottom edge (they are cut
+// empty). A larger count is a mistake of the data, and cutting it would only waste memory.
+// 0 for a cell size of 0 (or below).
+long long mostFramesOf(int sheetWidth, int sheetHeight, int cellWidth, int cellHeight);
 
 // Cuts `count` frames of cellWidth × cellHeight. Cells past the sheet's edge are transparent.
 // A cell size of 0 (or below) cuts nothing.

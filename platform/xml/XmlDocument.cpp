@@ -57,6 +57,7 @@ pugi::xml_node elementWithRepeatedAttribute(pugi::xml_node root) {
 bool XmlDocument::parse(std::string_view text, std::string_view fileName) {
     doc_ = std::make_unique<pugi::xml_document>();
     error_.clear();
+    fileName_ = fileName;
     // Fragment mode keeps text that stands outside the root, so it can be refused;
     // blanks between top-level nodes are still dropped (no parse_ws_pcdata).
     const unsigned options = pugi::parse_default | pugi::parse_declaration | pugi::parse_fragment;

@@ -5,6 +5,8 @@
 #include "engine/event/LoadingEvent.h"
 #include "engine/loader/ResDataLoader.h"
 
+#include <limits>
+
 namespace {
 
 class ResDataLoaderTest : public PreloadFixture {
@@ -46,6 +48,34 @@ TEST_F(ResDataLoaderTest, SheetIsCutByTheEntryOfItsRowTable) {
     }
     EXPECT_EQ(notices, std::vector<std::string>(3, LoadingEvent::LOAD_COMPLETE));
     EXPECT_EQ(BitmapInfo::resBdSet.getLength(), 0u);
+}
+
+TEST_F(ResDataLoaderTest, AFrameCountBeyondTheSheetIsRefusedAndTheLoadStillCompletes) {
+    struct Case {
+        int count;
+        bool cut;
+    };
+    // A row of 3 cells: up to one row more (6 frames) is cut, the rest past it empty.
+    const std::vector<Case> cases{{6, true}, {7, false}, {500, false}, {std::numeric_limits<int>::max(), false}};
+    int id = 81000001;
+    for (const Case& c : cases) {
+        diagnostics.clear();
+        addSheetFile(id);
+        load(record(id, ResConst::TYPE_ROLE, {1, c.count}));
+        deliverAll();
+        auto list = BitmapInfo::resBdList.getValue(id);
+        EXPECT_EQ(list != nullptr, c.cut) << c.count;
+        if (c.cut) {
+            EXPECT_EQ(list->size(), 6u);
+            EXPECT_TRUE(diagnostics.empty()) << diagnostics[0];
+        } else {
+            ASSERT_EQ(diagnostics.size(), 1u) << c.count;
+            EXPECT_NE(diagnostics[0].find("sheet " + std::to_string(id)), std::string::npos) << diagnostics[0];
+            EXPECT_NE(diagnostics[0].find(AssetsUtil::getUrlByResourceId(id, "png")), std::string::npos) << diagnostics[0];
+        }
+        ++id;
+    }
+    EXPECT_EQ(notices, std::vector<std::string>(cases.size(), LoadingEvent::LOAD_COMPLETE));
 }
 
 TEST_F(ResDataLoaderTest, MapPictureIsKeptWholeUnderItsRecordId) {

@@ -180,6 +180,23 @@ TEST_F(ScenePreloadTest, MissingRecordsAndFilesAreCountedAndThePreloadGoesOn) {
     EXPECT_FALSE(diagnostics.empty());
 }
 
+TEST_F(ScenePreloadTest, ASheetAskingForMoreFramesThanItHoldsIsCountedAndThePreloadGoesOn) {
+    unit(11000030, 81000001);
+    auto vo = record(81000001, ROLE, {4, 10, 500});  // a sheet file of 3 cells
+    ResInfo::getResImgList().put(81000001, vo);
+    spawn(1, 11000030, 0);
+    addAllFiles();
+
+    auto control = preload(false);
+    deliverAll();
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(control->getLoadCountVO().getLoadCount(), control->getLoadCountVO().getMaxCount());
+    EXPECT_FALSE(BitmapInfo::resBdList.containsKey(81000001));
+    EXPECT_TRUE(BitmapInfo::resBdList.containsKey(ItemConst::RESID_WAY_POINT));  // loaded after it
+    ASSERT_EQ(diagnostics.size(), 1u);
+    EXPECT_NE(diagnostics[0].find("sheet 81000001"), std::string::npos) << diagnostics[0];
+}
+
 TEST_F(ScenePreloadTest, NothingToLoadCompletesAtOnce) {
     ResInfo::reset();
     LoadInfo::startLoadList.reset();

@@ -49,6 +49,34 @@ TEST_F(DataFilesTest, FrameLists) {
     EXPECT_EQ(*roleWith("atkAnimaFrame=\"10,14,18\"")->getAtkAnimaFrame(), (std::vector<int>{10, 14, 18}));
 }
 
+TEST_F(DataFilesTest, FrameIndicesBeyondAnySheetReadAsAbsentRowsWithADiagnostic) {
+    struct Case {
+        const char* attribute;
+        std::vector<int> read;
+    };
+    const std::vector<Case> cases{
+        {"animaFrame=\"4,5100000000,10\"", {4, 0, 10}},  // a mistyped number
+        {"animaFrame=\"4096,4097\"", {4096, 0}},
+        {"animaFrame=\"-1,3\"", {0, 3}},
+        {"atkAnimaFrame=\"10,99999\"", {10, 0}},
+    };
+    for (const Case& c : cases) {
+        logLines.clear();
+        auto sheet = roleWith(c.attribute);
+        const bool combo = std::string(c.attribute).starts_with("atk");
+        EXPECT_EQ(combo ? *sheet->getAtkAnimaFrame() : sheet->getAnimaFrame(), c.read) << c.attribute;
+        ASSERT_EQ(logLines.size(), 1u) << c.attribute;
+        EXPECT_EQ(logLines[0].rfind("quorvane: test.xml: resImg 1 (id 1): ", 0), 0u) << logLines[0];
+    }
+    // The effect sheets of the skills file are read the same way.
+    logLines.clear();
+    ResInfo::setSkillResImg(doc(R"(<skills><effectGroup id="41010000">
+        <effect resId="82000005" animaFrame="12"/><effect resId="82000006" animaFrame="5100000000"/></effectGroup></skills>)"));
+    EXPECT_EQ(ResInfo::getResImgVO("82000006")->getAnimaFrame(), std::vector<int>{0});
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_EQ(logLines[0].rfind("quorvane: test.xml: effect 2 (resId 82000006): animaFrame", 0), 0u) << logLines[0];
+}
+
 TEST_F(DataFilesTest, ByteOrderMarkDeclarationAndCommentsBeforeTheRoot) {
     ResInfo::setMaps(*doc("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!-- maps -->\n"
                           "<anything><map id=\"20010001\" imgFile=\"80000001\" type=\"1\" layer=\"2\" name=\"x\"/>"
@@ -157,6 +185,20 @@ TEST_F(DataFilesTest, StagesReplaceTheRegistryAndKeepTheLaterUnitOfAnId) {
     EXPECT_EQ(troop->getUnitList()->getKeys(), (std::vector<std::string>{"12000001", "12000002"}));
     EXPECT_EQ(troop->getUnitList()->getValue(12000001)->getType(), 1);
     EXPECT_EQ(ResInfo::getTroopList().getValue(1)->getUnitList()->getLength(), 0u);
+}
+
+TEST_F(DataFilesTest, StageCountsOutsideWhatAStageCanHoldAreBoundedWithADiagnostic) {
+    ResInfo::setTroopList(*doc(R"(<Troops><Troop id="1" troopCount="16" sceneCount="3"/>
+        <Troop id="2" troopCount="-4" sceneCount="5100000000"/></Troops>)"));
+    auto usual = ResInfo::getTroopList().getValue(1);
+    EXPECT_EQ(usual->getTroopCount(), 16);
+    EXPECT_EQ(usual->getSceneCount(), 3);
+    auto mistyped = ResInfo::getTroopList().getValue(2);
+    EXPECT_EQ(mistyped->getTroopCount(), 0);
+    EXPECT_EQ(mistyped->getSceneCount(), 20);
+    EXPECT_EQ(logLines, (std::vector<std::string>{
+                            "quorvane: test.xml: Troop 2 (id 2): troopCount \"-4\": outside 0 to 1000; read as 0",
+                            "quorvane: test.xml: Troop 2 (id 2): sceneCount \"5100000000\": outside 0 to 20; read as 20"}));
 }
 
 TEST_F(DataFilesTest, ItemsAreListedTwiceAndRegisteredOnceWhenRepeated) {

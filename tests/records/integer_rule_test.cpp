@@ -34,8 +34,9 @@ TEST_F(IntegerRuleTest, EveryParserReadsIntegersByTheOneRule) {
          [] { return ResInfo::getRoleVOList().getValue(1)->getCrk(); }},
         {AssetsConst::SKILL_INFO_ID, R"(<Objects><obj id="1" )", "CD", "/></Objects>",
          [] { return ResInfo::getSkillInfoList().getValue(1)->getCd(); }},
-        {AssetsConst::TROOPS_ID, R"(<Troops><Troop id="1" )", "troopCount", "/></Troops>",
-         [] { return ResInfo::getTroopList().getValue(1)->getTroopCount(); }},
+        // Not troopCount or sceneCount: counts are also bounded to what a stage holds.
+        {AssetsConst::TROOPS_ID, R"(<Troops><Troop id="1" )", "level", "/></Troops>",
+         [] { return ResInfo::getTroopList().getValue(1)->getLevel(); }},
         {AssetsConst::OBJS_ID, R"(<res><resImg id="1" )", "displayW", "/></res>",
          [] { return ResInfo::getObjsList().getValue(1)->getDisplayW(); }},
         {AssetsConst::BUFFS_ID, R"(<res><resImg id="1" )", "imgIcon", "/></res>",

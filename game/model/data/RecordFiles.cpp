@@ -2,6 +2,7 @@
 
 #include "game/control/HeroControl.h"
 #include "game/model/data/AttributeList.h"
+#include "game/model/data/BoundedNumbers.h"
 #include "game/model/data/DataFileError.h"
 
 #include <string>
@@ -9,6 +10,13 @@
 namespace record_files {
 
 using qv::xml::XmlElement;
+
+namespace {
+// Each scene starts with as many normal enemies as the stage has scenes, and every enemy a
+// stage adds counts against its budget: both far above what a stage of the game asks.
+constexpr int kMaxSceneCount = 20;
+constexpr int kMaxTroopCount = 1000;
+}  // namespace
 
 std::vector<std::shared_ptr<RoleVO>> parseUnits(const qv::xml::XmlDocument& document) {
     std::vector<std::shared_ptr<RoleVO>> units;
@@ -71,12 +79,14 @@ std::vector<std::shared_ptr<SkillVO>> parseSkills(const qv::xml::XmlDocument& do
 
 HashMap<std::shared_ptr<TroopVO>> parseTroops(const qv::xml::XmlDocument& document) {
     HashMap<std::shared_ptr<TroopVO>> troops;
+    std::size_t number = 0;
     for (const auto& e : document.root().children("Troop")) {
+        const bounded::RecordPlace place{document, e, ++number};
         auto vo = std::make_shared<TroopVO>();
         vo->setId(e.intAttribute("id"));                  // stage number from 1
         vo->setLevel(e.intAttribute("level"));            // troop level
-        vo->setTroopCount(e.intAttribute("troopCount"));  // enemies the stage spawns in all
-        vo->setSceneCount(e.intAttribute("sceneCount"));
+        vo->setTroopCount(bounded::count(place, "troopCount", 0, kMaxTroopCount));  // enemies the stage spawns in all
+        vo->setSceneCount(bounded::count(place, "sceneCount", 0, kMaxSceneCount));  // also normal enemies per scene
         vo->setMapId(e.intAttribute("mapId"));            // a map type, not a map id
         // formation, isBoss, icon, name, arms, armsType and swaprate are not read.
         auto units = std::make_shared<TroopVO::UnitList>();
