@@ -18,6 +18,9 @@
 #include "game/model/record/EquipVO.h"
 #include "game/view/standin/Screens.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 namespace {
@@ -64,9 +67,15 @@ bool atStackLimit(const EquipVO& item) {
     }
 }
 
-void addGold(int amount) {
+// A sum of data values cut to the int range instead of overflowing.
+int saturated(std::int64_t sum) {
+    return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// Prices are free-form data: gold saturates, and never falls below the 0 the profile requires.
+void addGold(std::int64_t amount) {
     UserVO& user = *UserInfo::userVO;
-    user.setGold(user.getGold() + amount);
+    user.setGold(std::max(saturated(user.getGold() + amount), 0));
     if (auto win = store()) win->setUserGold();
 }
 
@@ -88,7 +97,7 @@ void EquipControl::buyEquip(const std::shared_ptr<EquipVO>& item) {
     if (atStackLimit(*item)) return;
     if (item->getType() == ItemConst::TYPE_ITEM) user.setItemNum(*item, 1);
     else UserInfo::addBuyEquipList(*item);
-    addGold(-item->getPrice());
+    addGold(-static_cast<std::int64_t>(item->getPrice()));
     setUserEquip(*item);
     saveEquipInfo(item);
 }
@@ -185,7 +194,8 @@ void EquipControl::usePharmacy(const std::shared_ptr<EquipVO>& item, const std::
         if (stock->getId() == ItemConst::PHARMACY_HP) {
             actor->doHpInfo(RoleConst::PLUS, item->getAttributeValue(ItemConst::ATTR_HP));
         } else if (stock->getId() == ItemConst::PHARMACY_MP) {
-            actor->roleVO->setMag(actor->roleVO->getMag() + item->getAttributeValue(ItemConst::ATTR_MP));
+            actor->roleVO->setMag(
+                saturated(static_cast<std::int64_t>(actor->roleVO->getMag()) + item->getAttributeValue(ItemConst::ATTR_MP)));
             if (layer) layer->setMpBarValue(key, actor->roleVO->getMag(), actor->roleLoad);
         }
     });

@@ -208,6 +208,35 @@ TEST_F(EquipmentRulesTest, PotionsHealTheLivingHeroesOnlyInARunningBattle) {
     EXPECT_EQ(game->uiLayer->mpBarRecord, hero->roleLoad);
     EquipControl::usePharmacy(mpPotion, mpButton);  // the button's count is 0 now
     EXPECT_EQ(store.flushCount(), 2);
+
+    // A potion's value from the data is added without overflowing.
+    auto hugeMp = item(ItemConst::PHARMACY_MP, ItemConst::TYPE_ITEM, 100, 1, "81001:2147483647");
+    hero->roleVO->setMag(70);
+    EquipControl::usePharmacy(hugeMp, std::make_shared<IdNumberVO>(ItemConst::PHARMACY_MP, 1));
+    EXPECT_EQ(hero->roleVO->getMag(), 100);
+}
+
+// Prices are data: the gold a sale or a purchase adds saturates, and never goes below 0
+// (a profile with negative gold would not be read back).
+TEST_F(EquipmentRulesTest, GoldSumsSaturateWhateverThePrices) {
+    struct Case {
+        const char* what;
+        int gold, price;
+        bool sell;
+        int expected;
+    };
+    const std::vector<Case> cases{
+        {"a sale near the top", 2147483637, 4000, true, 2147483647},
+        {"a negative price bought", 5, -2147483647 - 1, false, 2147483647},
+        {"a negative price sold", 100, -4000, true, 0},
+    };
+    for (const Case& c : cases) {
+        auto helmet = item(23000001, ItemConst::TYPE_HELMET, c.price, 1);
+        user().setGold(c.gold);
+        if (c.sell) EquipControl::sellEquip(helmet);
+        else EquipControl::buyEquip(helmet);
+        EXPECT_EQ(user().getGold(), c.expected) << c.what;
+    }
 }
 
 TEST_F(EquipmentRulesTest, StoreOrderAndItemsOfALevel) {
