@@ -8,6 +8,7 @@
 #include "game/constant/StoreConst.h"
 #include "game/control/EquipControl.h"
 #include "game/control/GoldBox.h"
+#include "game/model/data/AttributeList.h"
 #include "game/model/record/EquipVO.h"
 #include "game/view/standin/Screens.h"
 
@@ -23,14 +24,7 @@ protected:
         vo->setType(type);
         vo->setPrice(price);
         vo->setLv(lv);
-        std::string list = attributes;
-        for (std::size_t at = 0; !list.empty() && at != std::string::npos;) {
-            const std::size_t end = list.find(';', at);
-            const std::string pair = list.substr(at, end == std::string::npos ? std::string::npos : end - at);
-            const std::size_t colon = pair.find(':');
-            vo->getAttributes().put(pair.substr(0, colon), pair.substr(colon + 1));
-            at = end == std::string::npos ? end : end + 1;
-        }
+        parseAttributeList(attributes, vo->getAttributes());  // the game's reader: throws on a list it refuses
         ResInfo::getEquips().put(id, vo);
         return vo;
     }
