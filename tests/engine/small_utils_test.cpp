@@ -105,9 +105,23 @@ TEST(MapConstTest, DefaultFieldAndWalkableBand) {
     EXPECT_EQ(MapConst::MAP_H - MapConst::MOVE_PADDING_B, 867);
 }
 
+// The rules' log is silent: nothing reaches the diagnostics, verbose or not, nor the streams.
 TEST(LoggerTest, InfoTakesAnyValue) {
+    std::vector<std::string> lines;
+    qv::log::setSink([&](std::string_view line) { lines.emplace_back(line); });
+    qv::log::setVerbose(true);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     Logger::info(nullptr);
     Logger::info(1, "two", 3.0);
+    Logger::info(std::string("错误的属性列表:"), std::vector<int>{1, 2});
+    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string err = testing::internal::GetCapturedStderr();
+    qv::log::setVerbose(false);
+    qv::log::setSink({});
+    EXPECT_TRUE(lines.empty());
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(err, "");
 }
 
 }  // namespace
