@@ -5,6 +5,7 @@
 #include "engine/conf/MapConst.h"
 #include "engine/conf/SettingsConfig.h"
 #include "engine/conf/SoundRes.h"
+#include "engine/manager/DisposeHooks.h"
 #include "engine/manager/SoundManager.h"
 #include "engine/manager/ViewManager.h"
 #include "engine/ui/UIAlert.h"
@@ -42,6 +43,7 @@ void Quorvane::init() {
     GameInfo::quorvane = this;
 
     ViewList::install();
+    DisposeHooks::install();
     // Skill buttons hand the main hero to their callbacks; the toolkit can't see the battle.
     UIButton::mainHeroSource = [] { return FightInfo::mainHero; };
     ViewManager::initViews();

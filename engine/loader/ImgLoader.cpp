@@ -6,11 +6,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 
-ImgLoader::ImgLoader() {
-    // Clearing a subtree unloads every loader in it that still has a file in hand.
-    static bool hookInstalled = false;
-    if (hookInstalled) return;
-    hookInstalled = true;
+void ImgLoader::installDisposeHook() {
     SceneUtil::addDisposeHook([](qv::DisplayObject& child) {
         if (auto* imgLoader = dynamic_cast<ImgLoader*>(&child)) imgLoader->clear();
     });

@@ -18,8 +18,10 @@ class ResImgVO;
 
 class ImgLoader : public qv::Container {
 public:
-    ImgLoader();
     static std::shared_ptr<ImgLoader> create() { return std::make_shared<ImgLoader>(); }
+    // Clearing a subtree then unloads every loader in it that still has a file in hand
+    // (DisposeHooks::install).
+    static void installDisposeHook();
 
     // The file being loaded, or the one loaded and shown; unloading it takes its picture away.
     struct Handle {

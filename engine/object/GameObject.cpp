@@ -25,20 +25,15 @@ bool holds(const std::vector<int>& table, int index) {
     return index >= 0 && static_cast<std::size_t>(index) < table.size();
 }
 
-// Clearing a subtree clears every sheet-animated object in it.
-void installDisposeHook() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
+}  // namespace
+
+void GameObject::installDisposeHook() {
     SceneUtil::addDisposeHook([](qv::DisplayObject& child) {
         if (auto* object = dynamic_cast<GameObject*>(&child)) object->clearObject();
     });
 }
 
-}  // namespace
-
 GameObject::GameObject() {
-    installDisposeHook();
     // The timer belongs to the object, so its ticks never keep the object alive.
     drawTimer = std::make_unique<qv::Timer>(*qv::context().loop, TimeConst::ANIMA_PLAY, [this] { onTick(); });
 }

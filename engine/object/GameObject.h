@@ -47,6 +47,8 @@ public:
     void playAnima(int action, int playType) override;
     // Stops the timer and leaves the tree for good, dropping the avatar.
     void clearObject() override;
+    // Clearing a subtree then clears every sheet-animated object in it (DisposeHooks::install).
+    static void installDisposeHook();
     void setLocation(int x, int y) override;
     // Period 100 ms × factor; a running timer restarts its current period.
     void setAminaDelay(int factor) override;

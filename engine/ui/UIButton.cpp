@@ -15,17 +15,13 @@ constexpr double kDisabledTintAmount = 0.8;
 constexpr double kPressedScale = 1.1;
 constexpr double kGameButtonSize = 80;
 
-// Clearing a subtree forgets the skins of every button in it.
-void installDisposeHook() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
+}  // namespace
+
+void UIButton::installDisposeHook() {
     SceneUtil::addDisposeHook([](qv::DisplayObject& child) {
         if (auto* button = dynamic_cast<UIButton*>(&child)) button->dispose();
     });
 }
-
-}  // namespace
 
 std::shared_ptr<UIButton> UIButton::create(Skins skins, ClickCallback callback) {
     auto button = std::make_shared<UIButton>(Token{}, std::move(skins), std::move(callback), nullptr);
@@ -41,7 +37,6 @@ std::shared_ptr<UIButton> UIButton::create(Skins skins, SkillCallback callback) 
 
 UIButton::UIButton(Token, Skins skins, ClickCallback click, SkillCallback skill)
     : skins_(std::move(skins)), click_(std::move(click)), skill_(std::move(skill)) {
-    installDisposeHook();
     // The button takes the input itself, whatever part of it the pointer is over.
     setMouseChildren(false);
 }

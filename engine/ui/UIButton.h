@@ -58,8 +58,10 @@ public:
     // A new skin list (none leaves the holder empty at the next skin change).
     void resetSkins(std::optional<Skins> skins);
     void addSelBox() {}
-    // Forgets the skins; clearing a subtree calls it on every button inside.
+    // Forgets the skins; clearing a subtree calls it on every button inside, once the hook
+    // is installed (DisposeHooks::install).
     void dispose() { skins_.reset(); }
+    static void installDisposeHook();
 
     const std::shared_ptr<qv::Container>& skinSp() const { return skinSp_; }
     const std::shared_ptr<UILabel>& txtLalel() const { return txtLalel_; }

@@ -1,10 +1,13 @@
 #pragma once
 // A runtime of fakes for the game layer's tests: a manual clock driving the loop, the
 // stage, the tween engine, a seeded random source and the text bundles, installed as the
-// context for the duration of a test. The application's static holders are reset around it.
+// context for the duration of a test. The application's static holders are reset around it,
+// and the release hooks of cleared subtrees are installed afresh, as at start-up.
 
+#include "engine/manager/DisposeHooks.h"
 #include "engine/manager/SoundManager.h"
 #include "engine/manager/ViewManager.h"
+#include "engine/utils/SceneUtil.h"
 #include "engine/utils/MyNumberUtil.h"
 #include "platform/bundle/TextBundles.h"
 #include "platform/core/Context.h"
@@ -36,11 +39,13 @@ protected:
         ViewManager::reset();
         SoundManager::reset();
         MyNumberUtil::Scripted::clear();
+        DisposeHooks::install();
     }
     ~RuntimeFixture() override {
         ViewManager::reset();
         MyNumberUtil::Scripted::clear();
         tweens.killAll();
+        SceneUtil::clearDisposeHooks();  // with any hook a test added, which may hold its locals
         qv::installContext(previous_);
     }
 

@@ -1,5 +1,7 @@
 #include "RuntimeFixture.h"
 
+#include "engine/loader/ImgLoader.h"
+#include "engine/ui/UIButton.h"
 #include "engine/utils/CommonUtil.h"
 #include "engine/utils/SceneUtil.h"
 #include "platform/display/Bitmap.h"
@@ -10,10 +12,7 @@
 
 namespace {
 
-class DisplayHelpersTest : public RuntimeFixture {
-protected:
-    ~DisplayHelpersTest() override { SceneUtil::clearDisposeHooks(); }
-};
+class DisplayHelpersTest : public RuntimeFixture {};
 
 std::shared_ptr<qv::Container> at(double y) {
     auto c = qv::Container::create();
@@ -130,6 +129,22 @@ TEST_F(DisplayHelpersTest, HookThatThrowsEndsTheClearingQuietly) {
     });
     SceneUtil::clearDisplayList(t.root.get());
     EXPECT_EQ(t.root->numChildren(), 2u);  // the shape stays, and the inner box was never reached
+}
+
+// Runs after tests that add and clear hooks of their own: the fixture's hooks hold anyway.
+TEST_F(DisplayHelpersTest, ClearingReleasesButtonsAndLoadersWhateverRanBefore) {
+    auto root = qv::Container::create();
+    auto skin = [] { return qv::Bitmap::create(qv::BitmapData::create(10, 10)); };
+    auto button = root->addChild(UIButton::create(UIButton::Skins{skin(), skin()}, [](qv::Event&) {}));
+    auto loader = root->addChild(ImgLoader::create());
+    loader->loader = ImgLoader::Handle{};  // a file in hand
+    SceneUtil::clearDisplayList(root.get());
+    EXPECT_FALSE(loader->loader.has_value());
+    // A forgotten skin list leaves the holder empty at the next skin change.
+    auto row = qv::Container::create();
+    row->addChild(button);
+    button->resetTabSelect();
+    EXPECT_EQ(button->skinSp()->numChildren(), 0u);
 }
 
 TEST(SectorTest, SweepsClockwiseFromStraightUp) {
