@@ -4,6 +4,9 @@
 #include "BattleFixture.h"
 #include "engine/conf/SkillConst.h"
 #include "engine/conf/FontInfoConfig.h"
+#include "engine/utils/SceneUtil.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -134,6 +137,7 @@ TEST_F(StateMachineTest, AKillingHitTintsWithoutMovingThenFadesAndClears) {
     EXPECT_EQ(target->actionStatus, 0);
     EXPECT_FALSE(GameInfo::roleList->containsKey("3120000011"));
     runFor(700);
+    EXPECT_EQ(shownFrame(*target), 12);  // the hurt row, held on its last frame
     EXPECT_DOUBLE_EQ(target->alpha(), 1);
     runFor(250);
     EXPECT_LT(target->alpha(), 1);
@@ -176,6 +180,13 @@ TEST_F(StateMachineTest, TheEndOfAHurtBelongsToTheHurtThatStartedIt) {
     EXPECT_TRUE(tinted(*foe));
     runFor(350);
     EXPECT_FALSE(tinted(*foe));
+
+    // Without a hurt row the stand row loops through the hurt.
+    auto plain = placed("3120000033", kEnemy, RoleConst::NPC, 800, 500, test_actors::sheet(kSheet, {4, 10}));
+    plain->doHurt(nullptr, RoleConst::HIT, 10);
+    EXPECT_EQ(plain->currAction, RoleConst::NORMAL);
+    EXPECT_EQ(plain->playType, PlayTypeConst::LOOP_YES);
+    EXPECT_EQ(plain->status, RoleConst::HURT);
 
     // An attack started after a short hurt row is not cut off.
     auto other = enemy(1200, "3120000022");
@@ -279,6 +290,97 @@ TEST_F(StateMachineTest, AResumeThatComesAfterTheDeathDoesNothing) {
     runFor(900);
     EXPECT_EQ(foe->status, RoleConst::DIE);
     EXPECT_EQ(foe->targetRole.lock(), hiding);  // no new target was picked for the dead
+}
+
+TEST_F(StateMachineTest, AtOneMillisecondTheRowsEndComesBeforeTheHurtsEndAndResumesWaitForStart) {
+    // A hurt row of three frames ends on the 400th ms too; its end runs first, in HURT, so
+    // the enemy's 1000 ms resume is scheduled.
+    auto foe = placed("3120000011", kEnemy, RoleConst::NPC, 1000, 500, test_actors::sheet(kSheet, {4, 10, 13}));
+    foe->doHurt(nullptr, RoleConst::HIT, 10);
+    runFor(800);
+    EXPECT_EQ(foe->status, RoleConst::MOVE);  // the robot's resume 400 ms after the hurt's end
+    foe->waitAction();
+    runFor(600);
+    EXPECT_EQ(foe->status, RoleConst::MOVE);  // 1000 ms after the row's end
+
+    // Outside START neither resume moves it.
+    auto paused = enemy(1200, "3120000022");
+    paused->doHurt(nullptr, RoleConst::HIT, 10);
+    FightInfo::gameStatus = GameConst::PAUSE;
+    runFor(300);  // the row stands still in PAUSE; the hurt's end still comes at 400
+    FightInfo::gameStatus = GameConst::END;
+    runFor(3000);
+    EXPECT_NE(paused->status, RoleConst::MOVE);
+}
+
+TEST_F(StateMachineTest, TheChaseLinesUpVerticallyWhenCloseAndATimidEnemyBacksAway) {
+    struct Case {
+        double targetX, targetY;
+        int behavior;
+        double endX, endY;
+        int facing;
+    };
+    // From (1000, 500) at speed 5, facing LEFT. A timid enemy faces the target it backs away from.
+    for (const Case& c : std::vector<Case>{{1150, 600, RoleConst::BEHAVIOR_NORMAL, 1000, 505, RoleConst::LEFT},
+                                           {1150, 540, RoleConst::BEHAVIOR_NORMAL, 1004, 501, RoleConst::RIGHT},
+                                           {1300, 600, RoleConst::BEHAVIOR_NORMAL, 1004, 501, RoleConst::RIGHT},
+                                           {1150, 600, RoleConst::BEHAVIOR_TIMID, 996, 502, RoleConst::RIGHT}}) {
+        auto target = comboHero(kPartner, "1110000021", c.targetX);
+        target->setY(c.targetY);
+        auto foe = enemy(1000);
+        foe->behavior = c.behavior;
+        foe->doMove();
+        foe->moveToCharacter(target, SceneUtil::getDist(foe->position(), target->position()));
+        EXPECT_DOUBLE_EQ(foe->x(), c.endX) << c.targetX << " " << c.targetY << " " << c.behavior;
+        EXPECT_DOUBLE_EQ(foe->y(), c.endY) << c.targetX << " " << c.targetY << " " << c.behavior;
+        EXPECT_EQ(foe->direction(), c.facing) << c.targetX << " " << c.targetY << " " << c.behavior;
+    }
+    auto target = comboHero(kPartner, "1110000021", 1100);
+    auto standing = enemy(1000);
+    standing->moveToCharacter(target, 100);  // only in MOVE
+    target->status = RoleConst::DIE;
+    standing->doMove();
+    standing->moveToCharacter(target, 100);  // never toward the dead
+    EXPECT_DOUBLE_EQ(standing->x(), 1000);
+}
+
+TEST_F(StateMachineTest, MoveActionWaitsOutPauseAndGetReadyAndDropsAHidingTarget) {
+    auto target = comboHero(kPartner, "1110000021", 1100);
+    auto foe = enemy(1000);
+    foe->targetRole = target;
+    for (int status : {GameConst::PAUSE, GameConst::REDEY}) {
+        FightInfo::gameStatus = status;
+        foe->moveAction();
+        EXPECT_EQ(foe->status, RoleConst::NORMAL);
+    }
+    FightInfo::gameStatus = GameConst::END;
+    foe->moveAction();
+    EXPECT_EQ(foe->status, RoleConst::MOVE);
+    EXPECT_EQ(foe->targetRole.lock(), target);
+    target->isHiding = true;
+    foe->moveAction();
+    EXPECT_EQ(foe->targetRole.lock(), nullptr);  // no other opponent to be found
+}
+
+TEST_F(StateMachineTest, AJumpRisesTwelvePixelsAFrameAndComesBackDown) {
+    auto hero = comboHero(kMain, "1110000010");
+    hero->doJump();
+    EXPECT_EQ(hero->actionStatus, RoleConst::ACTION_JUMP);
+    EXPECT_DOUBLE_EQ(hero->animaContainer->y(), -12);
+    int frames = 1;
+    double top = 0;
+    while (hero->actionStatus == RoleConst::ACTION_JUMP && frames < 100) {
+        hero->roleJump();
+        top = std::min(top, hero->animaContainer->y());
+        EXPECT_DOUBLE_EQ(hero->effectContainer->y(), hero->animaContainer->y());
+        ++frames;
+    }
+    EXPECT_DOUBLE_EQ(top, -240);
+    EXPECT_DOUBLE_EQ(hero->animaContainer->y(), 0);
+    EXPECT_EQ(frames, 41);
+    hero->actionStatus = RoleConst::ACTION_GLIDE;
+    hero->doJump();  // only without another overlay
+    EXPECT_EQ(hero->actionStatus, RoleConst::ACTION_GLIDE);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/constant/GameConst.h"
 #include "game/control/RoleControl.h"
 #include "game/control/SkillControl.h"
+#include "game/control/ValueCalcControl.h"
 #include "game/control/standin/DrawFactory.h"
 #include "game/model/FightInfo.h"
 #include "game/model/GameInfo.h"
@@ -176,7 +177,7 @@ void Character::onComboHitFrame() {
 void Character::doHurt(const std::shared_ptr<Character>& atkCharacter, int result, int changeHp) {
     status = RoleConst::HURT;
     const std::uint64_t hurt = ++hurtCount_;
-    doHpInfo(result, std::abs(changeHp));
+    doHpInfo(result, ValueCalcControl::cutToInt(std::abs(static_cast<double>(changeHp))));
     stopAtkQueue();
     SoundManager::playHitSound();
     if (atkCharacter && atkCharacter->roleVO) {

@@ -20,7 +20,7 @@ void Role::removeBuffAnimation() {
 void Role::clearBuffList() {
     roleBuffSet.clear();
     removeBuffAnimation();
-    if (avatar) avatar->qv::DisplayObject::setVisible(true);
+    if (avatar) avatar->setVisible(true);
     isMayMove = true;
     isMayAttack = true;
     isMaySkill = true;
