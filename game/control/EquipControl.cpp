@@ -5,6 +5,7 @@
 #include "engine/manager/SoundManager.h"
 #include "engine/manager/ViewManager.h"
 #include "engine/ui/UIAlert.h"
+#include "engine/utils/NumberCut.h"
 #include "engine/utils/ResourceUtil.h"
 #include "game/constant/GameConst.h"
 #include "game/constant/ViewConst.h"
@@ -20,7 +21,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <string>
 
 namespace {
@@ -67,15 +67,10 @@ bool atStackLimit(const EquipVO& item) {
     }
 }
 
-// A sum of data values cut to the int range instead of overflowing.
-int saturated(std::int64_t sum) {
-    return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
 // Prices are free-form data: gold saturates, and never falls below the 0 the profile requires.
 void addGold(std::int64_t amount) {
     UserVO& user = *UserInfo::userVO;
-    user.setGold(std::max(saturated(user.getGold() + amount), 0));
+    user.setGold(std::max(NumberCut::clampToInt(user.getGold() + amount), 0));
     if (auto win = store()) win->setUserGold();
 }
 
@@ -195,7 +190,7 @@ void EquipControl::usePharmacy(const std::shared_ptr<EquipVO>& item, const std::
             actor->doHpInfo(RoleConst::PLUS, item->getAttributeValue(ItemConst::ATTR_HP));
         } else if (stock->getId() == ItemConst::PHARMACY_MP) {
             actor->roleVO->setMag(
-                saturated(static_cast<std::int64_t>(actor->roleVO->getMag()) + item->getAttributeValue(ItemConst::ATTR_MP)));
+                NumberCut::clampToInt(static_cast<std::int64_t>(actor->roleVO->getMag()) + item->getAttributeValue(ItemConst::ATTR_MP)));
             if (layer) layer->setMpBarValue(key, actor->roleVO->getMag(), actor->roleLoad);
         }
     });

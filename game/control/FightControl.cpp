@@ -1,6 +1,7 @@
 #include "game/control/FightControl.h"
 
 #include "engine/conf/RoleConst.h"
+#include "engine/utils/NumberCut.h"
 #include "game/control/HeroControl.h"
 #include "game/control/ValueCalcControl.h"
 #include "game/control/ArchiveManager.h"
@@ -13,6 +14,7 @@
 #include "platform/core/Log.h"
 
 #include <charconv>
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -63,11 +65,14 @@ void FightControl::initLoadInfo(const TroopVO& troop) {
         }
         // Those kept are numbered without gaps, so the first of them leads the party.
         const int index = static_cast<int>(playerRoleList.size());
-        const int lv = HeroControl::getHeroInfo(roleId)->lv;
-        auto record = RoleLoadVO::createRoleLoadVO(
-            index, hero->getRoleId(), hero->getRoleName(), hero->getIcon(), hero->getResId(), lv,
-            user.getHp() + (hero->getHp() + lv * 100), user.getMp() + (hero->getMag() + lv * 20), 0, HERO_START_X,
-            HERO_START_Y + HERO_ROW_GAP * index, user.getSpeed() + hero->getSpd(), RoleConst::UNIT_NORMAL);
+        const std::int64_t lv = HeroControl::getHeroInfo(roleId)->lv;
+        // Levels come from the profile and stats from the data: sums saturate.
+        const int hp = NumberCut::clampToInt(std::int64_t{user.getHp()} + hero->getHp() + lv * 100);
+        const int mp = NumberCut::clampToInt(std::int64_t{user.getMp()} + hero->getMag() + lv * 20);
+        const int speed = NumberCut::clampToInt(std::int64_t{user.getSpeed()} + hero->getSpd());
+        auto record = RoleLoadVO::createRoleLoadVO(index, hero->getRoleId(), hero->getRoleName(), hero->getIcon(),
+                                                   hero->getResId(), static_cast<int>(lv), hp, mp, 0, HERO_START_X,
+                                                   HERO_START_Y + HERO_ROW_GAP * index, speed, RoleConst::UNIT_NORMAL);
         party->add(record);
         playerRoleList.push_back(record);
     }
@@ -85,9 +90,10 @@ void FightControl::initLoadInfo(const TroopVO& troop) {
             auto record = RoleLoadVO::createRoleLoadVO(
                 roleRefCount, role->getRoleId(), role->getRoleName(), role->getIcon(), role->getResId(), role->getLv(),
                 ValueCalcControl::getNpcHpValue(unit->getType(), *role, troop.getLevel()),
-                role->getMag() + troop.getLevel() * 100, 0, NPC_START, NPC_START, role->getSpd(), unit->getType());
+                NumberCut::clampToInt(std::int64_t{role->getMag()} + std::int64_t{troop.getLevel()} * 100), 0, NPC_START,
+                NPC_START, role->getSpd(), unit->getType());
             if (unit->getType() == RoleConst::UNIT_BOSS) {
-                record->setSpeed(record->getSpeed() + 1);
+                record->setSpeed(NumberCut::clampToInt(std::int64_t{record->getSpeed()} + 1));
                 bossRoleList.push_back(record);
             } else {
                 npcRoleList.push_back(record);

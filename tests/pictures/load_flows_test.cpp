@@ -94,6 +94,24 @@ TEST_F(LoadFlowsTest, BattlePartyAndEnemiesFromProfileAndTroop) {
               (std::vector<std::string>{"3111000010", "3111000090"}));
 }
 
+// Levels from the profile and stats from the data add up without overflowing.
+TEST_F(LoadFlowsTest, BattleStatSumsSaturate) {
+    constexpr int kMax = 2147483647;
+    user().setHp(kMax - 10);
+    user().setMp(kMax - 5);
+    user().setSpeed(kMax);
+    HeroControl::setHeroInfo(11000030, 30000000, 0);  // lv × 100 alone leaves the int range
+    ResInfo::getRoleVOList().getValue(11100009)->setSpd(kMax);
+    troop->setLevel(kMax);
+    FightControl::initLoadInfo(*troop);
+    const auto& leader = FightControl::playerRoleList.at(0);
+    EXPECT_EQ(leader->getHp(), kMax);
+    EXPECT_EQ(leader->getMp(), kMax);
+    EXPECT_EQ(leader->getSpeed(), kMax);
+    EXPECT_EQ(FightControl::npcRoleList.at(0)->getMp(), kMax);
+    EXPECT_EQ(FightControl::bossRoleList.at(0)->getSpeed(), kMax);
+}
+
 TEST_F(LoadFlowsTest, ArmedItemsAreUsedUpByTheLoadAndSavedOnlyWhenTaken) {
     FightControl::initLoadInfo(*troop);
     EXPECT_EQ(store.flushCount(), 0);
