@@ -7,6 +7,7 @@
 #include "engine/utils/SceneUtil.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -131,7 +132,9 @@ TEST_F(StateMachineTest, AKillingHitTintsWithoutMovingThenFadesAndClears) {
     auto attacker = comboHero(kPartner, "1110000021", 900);
     auto target = enemy(1000);
     target->roleVO->setHp(10);
-    target->doHurt(attacker, RoleConst::CRIT, 50);
+    // The damage comes as its size, whatever its sign; the least int too.
+    target->doHurt(attacker, RoleConst::CRIT, std::numeric_limits<int>::min());
+    EXPECT_EQ(target->roleVO->getHp(), 0);
     EXPECT_EQ(target->status, RoleConst::DIE);
     EXPECT_TRUE(tinted(*target));
     EXPECT_EQ(target->actionStatus, 0);
