@@ -12,6 +12,8 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 
+#include <utility>
+
 void ResDataLoader::loadResImgData(std::shared_ptr<ResImgVO> record) {
     if (!record) {
         qv::log::diagnostic("picture load without a picture record");
@@ -41,10 +43,11 @@ void ResDataLoader::loadResImgData(std::shared_ptr<ResImgVO> record) {
 
 void ResDataLoader::onPicture(ImgLoader& loader, LoadingEvent& event) {
     // A bitmap of the loaded picture's whole pixel size, transparent, with the picture drawn
-    // at the origin: a copy the cache can own once the file is unloaded.
+    // at the origin, that the cache can own once the file is unloaded: the loaded pixels
+    // themselves, taken over rather than copied, since the loaded picture goes right after.
     std::shared_ptr<qv::BitmapData> copy;
     if (auto* picture = dynamic_cast<qv::Bitmap*>(event.display.get()); picture && picture->bitmapData())
-        copy = qv::BitmapData::create(picture->bitmapData()->pixels());
+        copy = qv::BitmapData::create(std::exchange(picture->bitmapData()->mutablePixels(), qv::PixelBuffer()));
     else
         copy = qv::BitmapData::create(0, 0);
     SceneUtil::clearDisplay(event.display.get());

@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstring>
 
 namespace qv {
 
@@ -16,19 +15,20 @@ std::optional<PixelBuffer> decodePicture(SDL_RWops* stream, std::string* error) 
     SDL_Surface* loaded = IMG_Load_RW(stream, 0);
     if (!loaded) return fail("not a picture");
     // ARGB8888 is one native uint32 per pixel as 0xAARRGGBB, the layout of PixelBuffer.
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
+    // Most pictures are converted straight into it; a palette or a colour key goes through
+    // a converted surface, which turns the key into transparent pixels.
+    const bool direct = !SDL_ISPIXELFORMAT_INDEXED(loaded->format->format) && !SDL_HasColorKey(loaded);
+    SDL_Surface* argb = direct ? loaded : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!direct) SDL_FreeSurface(loaded);
     if (!argb) return fail("cannot convert the picture");
-
     PixelBuffer picture(argb->w, argb->h);
     SDL_LockSurface(argb);
-    const auto* rows = static_cast<const std::uint8_t*>(argb->pixels);
-    for (int y = 0; y < argb->h; ++y) {
-        std::memcpy(picture.pixels.data() + static_cast<std::size_t>(y) * argb->w, rows + static_cast<std::size_t>(y) * argb->pitch,
-                    static_cast<std::size_t>(argb->w) * sizeof(std::uint32_t));
-    }
+    const bool converted = SDL_ConvertPixels(argb->w, argb->h, argb->format->format, argb->pixels, argb->pitch,
+                                             SDL_PIXELFORMAT_ARGB8888, picture.pixels.data(),
+                                             argb->w * static_cast<int>(sizeof(std::uint32_t))) == 0;
     SDL_UnlockSurface(argb);
     SDL_FreeSurface(argb);
+    if (!converted) return fail("cannot convert the picture");
     return picture;
 }
 

@@ -187,6 +187,41 @@ TEST(PictureDecoderTest, DecodesBytesInMemoryAndRefusesGarbage) {
     EXPECT_FALSE(error.empty());
 }
 
+TEST(PictureDecoderTest, EveryKindOfPngDecodesAsASurfaceConversionWouldGiveIt) {
+    // Opaque colour, a palette with a transparent entry, grey with a colour key: kinds
+    // that SDL_image hands over in other formats than straight alpha.
+    SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, 4, 3, 24, SDL_PIXELFORMAT_RGB24);
+    SDL_Surface* palette = SDL_CreateRGBSurfaceWithFormat(0, 4, 3, 8, SDL_PIXELFORMAT_INDEX8);
+    const SDL_Color colours[3] = {{10, 20, 30, 255}, {200, 100, 50, 255}, {0, 255, 0, 255}};
+    SDL_SetPaletteColors(palette->format->palette, colours, 0, 3);
+    SDL_SetColorKey(palette, SDL_TRUE, 2);
+    SDL_Surface* keyed = SDL_CreateRGBSurfaceWithFormat(0, 4, 3, 24, SDL_PIXELFORMAT_RGB24);
+    SDL_SetColorKey(keyed, SDL_TRUE, SDL_MapRGB(keyed->format, 7, 7, 7));
+    for (SDL_Surface* s : {rgb, palette, keyed})
+        for (int y = 0; y < s->h; ++y)
+            for (int x = 0; x < s->pitch; ++x)
+                static_cast<std::uint8_t*>(s->pixels)[y * s->pitch + x] = std::uint8_t(s == palette ? (x + y) % 3 : x * 60 + y * 7);
+    for (SDL_Surface* s : {rgb, palette, keyed}) {
+        TempFolder folder;
+        ASSERT_EQ(IMG_SavePNG(s, folder.file("p.png").c_str()), 0) << SDL_GetError();
+        SDL_FreeSurface(s);
+        const std::string bytes = folder.read("p.png");
+        const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+        std::string error;
+        const auto picture = decodePicture(data, &error);
+        ASSERT_TRUE(picture) << error;
+
+        SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(data.data(), int(data.size())), 1);
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        ASSERT_EQ(picture->width * 4, argb->pitch);
+        const auto* expected = static_cast<const std::uint32_t*>(argb->pixels);
+        EXPECT_EQ(picture->pixels, std::vector<std::uint32_t>(expected, expected + argb->w * argb->h))
+            << SDL_GetPixelFormatName(loaded->format->format);
+        SDL_FreeSurface(argb);
+        SDL_FreeSurface(loaded);
+    }
+}
+
 class FakeAssetLoaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
