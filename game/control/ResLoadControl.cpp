@@ -11,6 +11,7 @@
 #include "game/model/GameInfo.h"
 #include "game/model/LoadInfo.h"
 #include "game/model/ResInfo.h"
+#include "platform/assets/AssetLoader.h"
 #include "platform/core/Context.h"
 #include "platform/core/Log.h"
 #include "platform/loop/Timer.h"
@@ -105,7 +106,22 @@ void ResLoadControl::start() {
         finish();
         return;
     }
+    expectFiles();
     loadNext();
+}
+
+void ResLoadControl::expectFiles() {
+    qv::AssetLoader* assets = qv::context().assets;
+    if (!assets) return;
+    // The files of the entries not cached yet, in the order they will be asked for, so the
+    // loader can decode the next ones while this one is being cut.
+    std::vector<std::string> files;
+    for (const Entry& entry : toLoad_) {
+        if (BitmapInfo::resBdSet.containsKey(entry.id) || BitmapInfo::resBdList.containsKey(entry.id)) continue;
+        if (auto record = findRecord(entry))
+            files.push_back(AssetsUtil::getUrlByResourceId(record->getIcon(), ResDataLoader::SHEET_EXTENSION));
+    }
+    assets->expectPictures(files);
 }
 
 void ResLoadControl::loadNext() {
@@ -140,20 +156,21 @@ void ResLoadControl::loadNext() {
     loading_ = false;
 }
 
-std::shared_ptr<ResImgVO> ResLoadControl::recordOf(const Entry& entry) const {
+std::shared_ptr<ResImgVO> ResLoadControl::findRecord(const Entry& entry) {
     switch (entry.kind) {
         case ResConst::TYPE_MAP: return ResInfo::getMapList().getValue(entry.id);
-        case ResConst::TYPE_ROLE: {
-            auto record = ResInfo::getResImgList().getValue(entry.id);
-            if (record)
-                record->setOtherArr(entry.effect ? std::optional<std::vector<int>>({entry.effect->first,
-                                                                                    entry.effect->second})
-                                                 : std::nullopt);
-            return record;
-        }
+        case ResConst::TYPE_ROLE: return ResInfo::getResImgList().getValue(entry.id);
         case ResConst::TYPE_OBJ: return ResInfo::getObjsList().getValue(entry.id);
         default: return nullptr;
     }
+}
+
+std::shared_ptr<ResImgVO> ResLoadControl::recordOf(const Entry& entry) const {
+    auto record = findRecord(entry);
+    if (record && entry.kind == ResConst::TYPE_ROLE)
+        record->setOtherArr(entry.effect ? std::optional<std::vector<int>>({entry.effect->first, entry.effect->second})
+                                         : std::nullopt);
+    return record;
 }
 
 void ResLoadControl::loadResData(std::shared_ptr<ResImgVO> record, std::function<void()> onDone,
@@ -178,6 +195,7 @@ void ResLoadControl::finish() {
     if (finished_) return;
     finished_ = true;
     stopLoadingTimer();
+    if (qv::AssetLoader* assets = qv::context().assets) assets->expectPictures({});
     LoadingEvent done(LoadingEvent::ALL_LOAD_COMPLETE);
     dispatchEvent(done);
     MemoryUtils::clearMemory();

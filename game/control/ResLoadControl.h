@@ -75,7 +75,11 @@ private:
     void collectSkillEffects(int skillId);
     void add(Entry entry);
     void start();
+    // Tells the asset loader which files the entries still to load will ask for.
+    void expectFiles();
     void loadNext();
+    static std::shared_ptr<ResImgVO> findRecord(const Entry& entry);
+    // The entry's record, with the effect whose offsets its frames take for an effect sheet.
     std::shared_ptr<ResImgVO> recordOf(const Entry& entry) const;
     void finish();
 

@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/PixelBuffer.h"
 
@@ -46,6 +47,11 @@ public:
     virtual LoadId loadPicture(std::string_view path, PictureDone done) = 0;
     // Drops a load that has not completed; nothing happens for one that has.
     virtual void cancel(LoadId id) = 0;
+    // The picture files that will be asked for next, in that order, so that a loader may
+    // read and decode them ahead, off the loop's thread. A hint only: results, completion
+    // turns and their order stay exactly as without it. A new list replaces the last one;
+    // an empty list lets go of whatever was read ahead and not asked for.
+    virtual void expectPictures(const std::vector<std::string>& paths) { (void)paths; }
     virtual std::size_t pendingCount() const = 0;
 };
 

@@ -51,6 +51,9 @@ public:
 
     // Every path asked for, in request order.
     const std::vector<std::string>& requested() const { return requested_; }
+    // The picture files the last hint named (nothing is read ahead here).
+    void expectPictures(const std::vector<std::string>& paths) override { expected_ = paths; }
+    const std::vector<std::string>& expectedPictures() const { return expected_; }
 
 private:
     struct File {
@@ -68,6 +71,7 @@ private:
     std::map<std::string, File> files_;       // by the name inside the folder
     std::map<LoadId, PendingLoad> pending_;   // ids grow: request order
     std::vector<std::string> requested_;
+    std::vector<std::string> expected_;
     LoadId nextId_ = 1;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

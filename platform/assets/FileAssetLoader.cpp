@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "platform/assets/AssetPath.h"
-#include "platform/assets/PictureDecoder.h"
+#include "platform/assets/PictureReadAhead.h"
 #include "platform/loop/EventLoop.h"
 
 namespace qv {
@@ -12,9 +14,16 @@ struct FileAssetLoader::State {
     std::string folder;
     LoadId nextId = 1;
     std::map<LoadId, PendingLoad> pending;   // ids grow, so this is request order
+    std::unique_ptr<PictureReadAhead> readAhead;  // made on the first hint
+    std::map<LoadId, PictureReadAhead::Claim> readAheadClaims;
 };
 
 namespace {
+
+// Enough to decode the largest pictures of a stage side by side while leaving the loop's
+// thread its core, and as many waiting at the most: each holds a decoded picture, and a
+// fourth would take the memory of a whole sheet for little gain.
+constexpr int kMaxReadAheadWorkers = 3;
 
 // SDL_RWread answers 0 both at the end and on an error (a folder opens but cannot be
 // read): a stream that knows its size must deliver all of it.
@@ -41,10 +50,38 @@ LoadId FileAssetLoader::loadText(std::string_view path, TextDone done) {
 }
 
 LoadId FileAssetLoader::loadPicture(std::string_view path, PictureDone done) {
-    return request(PendingLoad{PendingLoad::Kind::Picture, std::string(path), {}, std::move(done)});
+    const LoadId id = request(PendingLoad{PendingLoad::Kind::Picture, std::string(path), {}, std::move(done)});
+    if (state_->readAhead) {
+        const AssetPath resolved = resolveAssetPath(path);
+        if (resolved.ok()) {
+            if (auto claim = state_->readAhead->claim(assetFilePath(state_->folder, resolved)))
+                state_->readAheadClaims.emplace(id, std::move(claim));
+        }
+    }
+    return id;
 }
 
-void FileAssetLoader::cancel(LoadId id) { state_->pending.erase(id); }
+void FileAssetLoader::cancel(LoadId id) {
+    state_->pending.erase(id);
+    if (auto claim = state_->readAheadClaims.find(id); claim != state_->readAheadClaims.end()) {
+        state_->readAhead->drop(claim->second);
+        state_->readAheadClaims.erase(claim);
+    }
+}
+
+void FileAssetLoader::expectPictures(const std::vector<std::string>& paths) {
+    if (!state_->readAhead) {
+        if (paths.empty()) return;
+        const int workers = std::clamp(SDL_GetCPUCount() - 1, 1, kMaxReadAheadWorkers);
+        state_->readAhead = std::make_unique<PictureReadAhead>(workers, workers);
+    }
+    std::vector<std::string> files;
+    for (const std::string& path : paths) {
+        const AssetPath resolved = resolveAssetPath(path);
+        if (resolved.ok()) files.push_back(assetFilePath(state_->folder, resolved));
+    }
+    state_->readAhead->expect(files);
+}
 
 std::size_t FileAssetLoader::pendingCount() const { return state_->pending.size(); }
 
@@ -62,24 +99,27 @@ void FileAssetLoader::complete(State& state, LoadId id) {
     if (found == state.pending.end()) return;   // cancelled
     PendingLoad load = std::move(found->second);
     state.pending.erase(found);
+    PictureReadAhead::Claim claim;
+    if (auto claimed = state.readAheadClaims.find(id); claimed != state.readAheadClaims.end()) {
+        claim = std::move(claimed->second);
+        state.readAheadClaims.erase(claimed);
+    }
 
     const AssetPath path = resolveAssetPath(load.path);
     if (!path.ok()) return completeWithFailure(load, "refused: " + path.error);
-    SDL_RWops* stream = SDL_RWFromFile(assetFilePath(state.folder, path).c_str(), "rb");
-    if (!stream) return completeWithFailure(load, std::string("cannot open: ") + SDL_GetError());
-
-    if (load.kind == PendingLoad::Kind::Text) {
-        std::string text;
-        const bool whole = readAll(stream, text);
-        SDL_RWclose(stream);
-        if (!whole) return completeWithFailure(load, "cannot read the whole file");
-        return completeWithText(load, std::move(text));
+    const std::string file = assetFilePath(state.folder, path);
+    if (load.kind == PendingLoad::Kind::Picture) {
+        ReadPicture read = claim ? state.readAhead->take(claim) : readPictureFile(file);
+        if (!read.picture) return completeWithFailure(load, read.reason);
+        return completeWithPicture(load, std::move(*read.picture));
     }
-    std::string error;
-    std::optional<PixelBuffer> picture = decodePicture(stream, &error);
+    SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
+    if (!stream) return completeWithFailure(load, std::string("cannot open: ") + SDL_GetError());
+    std::string text;
+    const bool whole = readAll(stream, text);
     SDL_RWclose(stream);
-    if (!picture) return completeWithFailure(load, error);
-    completeWithPicture(load, std::move(*picture));
+    if (!whole) return completeWithFailure(load, "cannot read the whole file");
+    completeWithText(load, std::move(text));
 }
 
 }  // namespace qv

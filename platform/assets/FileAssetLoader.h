@@ -2,6 +2,9 @@
 // Loads the game's files from the assets folder through SDL_RWops, which also reads
 // inside a phone's package. Each request posts one task to the event loop; the file
 // is read and decoded when that task runs, so completions keep the request order.
+// Pictures named by expectPictures are read and decoded ahead on a few worker threads
+// (PictureReadAhead.h); the task of such a load takes the decoded pixels, waiting for
+// them when they are not ready yet, so the game sees the same turns either way.
 
 #include <map>
 #include <memory>
@@ -23,6 +26,7 @@ public:
     LoadId loadText(std::string_view path, TextDone done) override;
     LoadId loadPicture(std::string_view path, PictureDone done) override;
     void cancel(LoadId id) override;
+    void expectPictures(const std::vector<std::string>& paths) override;
     std::size_t pendingCount() const override;
 
     const std::string& folder() const;

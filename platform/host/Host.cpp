@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -24,6 +28,16 @@ namespace qv {
 namespace {
 
 constexpr const char* kFontFile = "font/wqy-microhei.ttc";
+
+// Pictures are large and short-lived while a stage loads, several decoded at once on the
+// asset loader's threads. glibc's sliding threshold would soon keep blocks of their size in
+// the heap of each thread, where freed ones stay resident; blocks this large are mapped
+// and unmapped instead, so the memory a load needed goes back once it is done.
+void keepLargeBlocksOutOfTheHeap() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
 
 }  // namespace
 
@@ -49,6 +63,7 @@ Host::~Host() {
 }
 
 int Host::start() {
+    keepLargeBlocksOutOfTheHeap();
     log::setVerbose(options_.verbose);
     random_.reseed(options_.seedGiven ? options_.seed : static_cast<std::uint64_t>(SDL_GetPerformanceCounter()));
 

@@ -162,6 +162,22 @@ TEST_F(ScenePreloadTest, CompletesOnceAfterEveryFileAndAtOnceWhenCached) {
     EXPECT_EQ(again->getLoadCountVO().getLoadCount(), again->getLoadCountVO().getMaxCount());
 }
 
+TEST_F(ScenePreloadTest, TellsTheLoaderEveryFileItWillAskForInOrderAndLetsGoAtTheEnd) {
+    unit(11000030, 81000001);
+    sheet(81000001, 81000013);
+    spawn(1, 11000030, 0);
+    addAllFiles();
+    BitmapInfo::setResBd(20030001, qv::BitmapData::create(2, 2));  // cached: not asked for
+
+    preload(false);
+    const std::vector<std::string> hinted = assets.expectedPictures();
+    EXPECT_EQ(hinted.size(), 3u) << "neither the cached map nor the sheet without a record";
+    deliverAll();
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(hinted, assets.requested());
+    EXPECT_TRUE(assets.expectedPictures().empty());
+}
+
 TEST_F(ScenePreloadTest, MissingRecordsAndFilesAreCountedAndThePreloadGoesOn) {
     unit(11000030, 81000001);  // its sheet has a record but no file
     sheet(81000001);

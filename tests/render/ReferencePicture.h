@@ -19,8 +19,10 @@ inline bool updatingReferences() { return std::getenv("QUORVANE_UPDATE_REFERENCE
 
 // Empty when the picture matches the reference (or, while updating, once it is written);
 // otherwise why not. Drivers may round a blend by a step or two: a pixel counts as
-// different past 8 in any colour channel, and one in a thousand may differ.
-inline std::string checkAgainstReference(const PixelBuffer& shot, const std::string& referenceFile) {
+// different past 8 in any colour channel, and one in a thousand may differ. With exact
+// set, every pixel's colour must be the same: for pictures that must not change at all.
+inline std::string checkAgainstReference(const PixelBuffer& shot, const std::string& referenceFile,
+                                         bool exact = false) {
     if (updatingReferences()) {
         std::filesystem::create_directories(std::filesystem::path(referenceFile).parent_path());
         return savePng(shot, referenceFile) ? "" : "cannot write " + referenceFile;
@@ -31,18 +33,21 @@ inline std::string checkAgainstReference(const PixelBuffer& shot, const std::str
         return "the picture is " + std::to_string(shot.width) + "x" + std::to_string(shot.height) +
                ", the reference " + std::to_string(reference->width) + "x" + std::to_string(reference->height);
     }
-    std::size_t differing = 0;
+    const int tolerance = exact ? 0 : 8;
+    std::size_t differing = 0, first = 0;
     for (std::size_t i = 0; i < shot.pixels.size(); ++i) {
         for (int shift : {0, 8, 16}) {
             const int a = int((shot.pixels[i] >> shift) & 0xFF), b = int((reference->pixels[i] >> shift) & 0xFF);
-            if (std::abs(a - b) > 8) {
-                ++differing;
+            if (std::abs(a - b) > tolerance) {
+                if (differing++ == 0) first = i;
                 break;
             }
         }
     }
-    if (differing <= shot.pixels.size() / 1000) return "";
-    return std::to_string(differing) + " pixels differ from " + referenceFile;
+    if (differing <= (exact ? 0 : shot.pixels.size() / 1000)) return "";
+    const std::size_t width = static_cast<std::size_t>(shot.width);
+    return std::to_string(differing) + " pixels differ from " + referenceFile + ", the first at (" +
+           std::to_string(first % width) + ", " + std::to_string(first / width) + ")";
 }
 
 }  // namespace qv::testing

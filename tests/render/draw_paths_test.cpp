@@ -6,17 +6,15 @@
 // single pixel. One scene at the design size and the same stretched, so the scaled copies
 // are covered too.
 //
-// After a deliberate change of how things look, regenerate the references by running this
-// test with QUORVANE_UPDATE_REFERENCE=1 in the environment, look at them, and commit them.
-#include <cstdlib>
-#include <filesystem>
+// After a deliberate change of how things look, regenerate the references as
+// ReferencePicture.h says, look at them, and commit them.
 #include <string>
 
+#include "ReferencePicture.h"
 #include "SdlFixture.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
-#include "platform/render/PngFile.h"
 
 using namespace qv;
 
@@ -162,25 +160,7 @@ struct DrawPathsTest : qv::testing::SdlFixture {
         renderer.setClearColor(0x202020);
         renderer.draw(*stage);
         renderer.draw(*stage);  // the second frame draws from the textures made by the first
-        PixelBuffer shot = renderer.readPixels();
-        const std::string path = kReferenceFolder + name;
-        if (std::getenv("QUORVANE_UPDATE_REFERENCE")) {
-            std::filesystem::create_directories(kReferenceFolder);
-            ASSERT_TRUE(savePng(shot, path));
-            GTEST_SKIP() << "reference written to " << path;
-        }
-        auto reference = loadPng(path);
-        ASSERT_TRUE(reference) << "no reference " << path << "; see the comment at the top of this file";
-        ASSERT_EQ(reference->width, shot.width);
-        ASSERT_EQ(reference->height, shot.height);
-        std::size_t differing = 0, first = shot.pixels.size();
-        for (std::size_t i = 0; i < shot.pixels.size(); ++i)
-            if ((shot.pixels[i] & 0xFFFFFF) != (reference->pixels[i] & 0xFFFFFF)) {
-                if (first == shot.pixels.size()) first = i;
-                ++differing;
-            }
-        EXPECT_EQ(differing, 0u) << "first at (" << first % std::size_t(shot.width) << ", "
-                                 << first / std::size_t(shot.width) << "); save the shot with savePng to see it";
+        EXPECT_EQ(qv::testing::checkAgainstReference(renderer.readPixels(), kReferenceFolder + name, /*exact=*/true), "");
     }
 };
 

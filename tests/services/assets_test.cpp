@@ -12,6 +12,7 @@
 #include "platform/assets/FakeAssetLoader.h"
 #include "platform/assets/FileAssetLoader.h"
 #include "platform/assets/PictureDecoder.h"
+#include "platform/assets/PictureReadAhead.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/loop/ManualClock.h"
 
@@ -160,6 +161,82 @@ TEST_F(FileAssetLoaderTest, CancellingReleasesTheCallbackAtOnce) {
     EXPECT_TRUE(watch.expired());
     loop.runTurn();
     EXPECT_FALSE(ran);
+}
+
+TEST_F(FileAssetLoaderTest, PicturesReadAheadArriveOnTheSameTurnsWithTheSamePixelsAndFailures) {
+    PixelBuffer second(4, 4, 0xFF0000FF);
+    savePng(second, folder.file("resource/images/83/83100012.png"));
+    const std::vector<std::string> paths = {"assets/resource/images/83/83100011.png", "assets/resource/broken.png",
+                                            "assets/resource/missing.png", "assets/resource/images/83/83100012.png"};
+    // The same requests once without a hint, once with every file expected and given time
+    // to be read ahead: the completions must not tell the two apart.
+    std::vector<std::vector<std::string>> runs;
+    for (bool hinted : {false, true}) {
+        if (hinted) {
+            loader.expectPictures(paths);
+            SDL_Delay(50);
+        }
+        std::vector<std::string> arrived;
+        log.lines.clear();
+        for (const std::string& path : paths) {
+            loader.loadPicture(path, [&arrived](PictureResult r) {
+                arrived.push_back(r.ok() ? std::to_string(r.picture.width) + "x" + std::to_string(r.picture.pixels[0])
+                                         : r.error);
+            });
+            loop.runTurn();
+            arrived.push_back("turn");
+        }
+        arrived.push_back(std::to_string(log.lines.size()) + " diagnostics");
+        runs.push_back(arrived);
+    }
+    EXPECT_EQ(runs[0], runs[1]);
+    EXPECT_EQ(runs[1].front(), "3x" + std::to_string(samplePicture().pixels[0]));
+    EXPECT_EQ(runs[1].back(), "2 diagnostics") << "written at completion, one per failure";
+}
+
+TEST_F(FileAssetLoaderTest, ReadAheadLetsGoOfWhatIsCancelledUnaskedOrNoLongerExpected) {
+    const std::string picture = "assets/resource/images/83/83100011.png";
+    loader.expectPictures({picture, picture, picture});
+    const LoadId first = loader.loadPicture(picture, [](PictureResult) { ADD_FAILURE() << "cancelled"; });
+    loader.cancel(first);
+    std::optional<PictureResult> unexpected, second;
+    loader.loadPicture("assets/resource/broken.png", [&](PictureResult r) { unexpected = std::move(r); });
+    loader.loadPicture(picture, [&](PictureResult r) { second = std::move(r); });
+    loop.runTurn();
+    ASSERT_TRUE(second && second->ok());
+    EXPECT_EQ(second->picture.pixels, samplePicture().pixels);
+    ASSERT_TRUE(unexpected);
+    EXPECT_FALSE(unexpected->ok());
+    loader.expectPictures({});  // the third was never asked for
+    std::optional<PictureResult> after;
+    loader.loadPicture(picture, [&](PictureResult r) { after = std::move(r); });
+    loop.runTurn();
+    ASSERT_TRUE(after && after->ok()) << "read on its turn as before";
+}
+
+TEST(PictureReadAheadTest, HoldsNoMoreThanItsWindowAndGivesEachClaimItsOwnFile) {
+    TempFolder folder;
+    for (int i = 0; i < 6; ++i) savePng(PixelBuffer(i + 1, 1, 0xFF000000u + std::uint32_t(i)), folder.file(std::to_string(i) + ".png"));
+    PictureReadAhead ahead(2, 2);
+    std::vector<std::string> files;
+    for (int i = 0; i < 6; ++i) files.push_back(folder.file(std::to_string(i) + ".png"));
+    ahead.expect(files);
+    EXPECT_EQ(ahead.waitingCount(), 6u);
+    for (int waited = 0; waited < 2000 && ahead.readCount() < 2; waited += 5) SDL_Delay(5);
+    SDL_Delay(50);
+    EXPECT_EQ(ahead.readCount(), 2u) << "the next two are decoded, and no more";
+    EXPECT_EQ(ahead.claim(folder.file("none.png")), nullptr);
+    for (int i : {0, 1, 3, 2}) {  // out of order too
+        auto claim = ahead.claim(files[std::size_t(i)]);
+        ASSERT_NE(claim, nullptr);
+        ReadPicture read = ahead.take(claim);
+        ASSERT_TRUE(read.picture) << read.reason;
+        EXPECT_EQ(read.picture->width, i + 1);
+        EXPECT_EQ(read.picture->pixels[0], 0xFF000000u + std::uint32_t(i));
+    }
+    EXPECT_EQ(ahead.waitingCount(), 2u);
+    ahead.expect({files[0]});
+    EXPECT_EQ(ahead.waitingCount(), 1u) << "a new list replaces what was not claimed";
 }
 
 TEST(FileAssetLoaderLifetimeTest, ALoaderGoneBeforeItsTurnDeliversNothing) {
