@@ -3,6 +3,7 @@
 // runtime of fakes around it whose pictures come from the real files (the file loader on a
 // manual clock): what the stage-load and battlefield benchmarks stand on.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -38,6 +39,8 @@ public:
     bool preloadStageOne();
 
     qv::Stage& stage() { return *stage_; }
+    // Runs the game's clock on by that many ms.
+    void runFor(std::int64_t ms) { loop_.runUntil(clock_.nowMs() + ms); }
 
 private:
     qv::ManualClock clock_;

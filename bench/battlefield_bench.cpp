@@ -1,5 +1,5 @@
-// One frame of the battle screen (stage 1's battlefield with the party standing on it, from
-// the content set's pictures) against the floor of any full-screen frame: one opaque
+// One frame of the battle screen (stage 1's battle scene with the party standing at its start
+// points and the enemies placed, from the content set's pictures) against the floor of any full-screen frame: one opaque
 // picture of the screen's size copied once, straight through SDL. Both on SDL's software
 // renderer without a screen; the battlefield should cost at most three times the floor.
 
@@ -9,7 +9,7 @@
 
 #include "BenchScreen.h"
 #include "ContentGame.h"
-#include "game/view/standin/BattlefieldPreview.h"
+#include "game/model/scene/GameScene.h"
 #include "platform/display/Stage.h"
 #include "platform/render/SdlRenderer.h"
 
@@ -23,7 +23,11 @@ void draw_battlefield(benchmark::State& state) {
         state.SkipWithError(game.ok() ? "the preload did not finish" : game.error().c_str());
         return;
     }
-    game.stage().addChild(makeBattlefieldPreview());
+    auto scene = game.stage().addChild(GameScene::create());
+    scene->init();
+    scene->roleLayer->initGameRole();
+    game.runFor(1000);  // the walk-in
+    scene->setY(-135);  // the camera looks at the lower part of the field, where the party stands
     qv::SdlRenderer renderer(sdl);
     renderer.draw(game.stage());  // the textures are made on the first draw
     for (auto _ : state) {

@@ -1,6 +1,10 @@
 #include "game/control/CameraManager.h"
 
+#include "engine/conf/RoleConst.h"
 #include "engine/conf/TimeConst.h"
+#include "game/control/RoleControl.h"
+#include "game/model/FightInfo.h"
+#include "game/model/role/Hero.h"
 #include "platform/core/Context.h"
 #include "platform/display/DisplayObject.h"
 
@@ -11,6 +15,11 @@ CameraManager& CameraManager::getInstance() {
 
 CameraManager::~CameraManager() {
     if (pending_ && pendingLoop_) pendingLoop_->cancelCall(pending_);
+}
+
+void CameraManager::setCameraCenter() {
+    if (const auto& main = FightInfo::mainHero; main && main->status != RoleConst::DIE) RoleControl::setRoleCenter(main);
+    else if (const auto& partner = FightInfo::partnerHero) RoleControl::setRoleCenter(partner);
 }
 
 void CameraManager::setCameraTarget(std::shared_ptr<qv::DisplayObject> target) {

@@ -19,6 +19,10 @@ public:
 
     static CameraManager& getInstance();
 
+    // The view follows the living main hero, else the partner, else nobody; it always
+    // scrolls the battle view's scene, never the main menu's.
+    void setCameraCenter();
+
     // The object the pulses act on, pivoting about its own position until told otherwise.
     void setCameraTarget(std::shared_ptr<qv::DisplayObject> target);
     void setCameraRegPoint(Point point);

@@ -3,8 +3,9 @@
 // the troop into the spawn records of the party and the enemies and uses up the items armed
 // for the battle. It keeps the battle's spawn lists and per-scene counters.
 //
-// Scene start, replacements, revival and hero control come with the battle itself; until
-// then initGame only sets the status and the others do the least the screens ask of them.
+// Replacements, revival and hero control come with the battle flow; until then initGame
+// builds the scene, sets up the camera and leaves the HUD buttons, the music and the spirit
+// magic alone, and the others do the least the screens ask of them.
 
 #include "engine/utils/HashMap.h"
 #include "game/model/record/RoleLoadVO.h"
@@ -37,6 +38,8 @@ public:
     // Builds both sides' spawn lists for the troop, starts a new reward record and takes
     // over the armed items (saving when it took any).
     static void initLoadInfo(const TroopVO& troop);
+    // At every scene start: REDEY, the scene built with its actors, the depth order, the
+    // view centre, the scroll windows and the camera on the main hero.
     static void initGame();
     static void dispose();
     static void resetAotumaticBattle();

@@ -59,11 +59,11 @@ void RoleControl::doCharacterMove(const std::shared_ptr<Character>& role, const 
     role->checkisOutMap();
 }
 
-void RoleControl::roleMoveToTarget(const std::shared_ptr<Character>& role, Point point, std::function<void()> onArrive,
+bool RoleControl::roleMoveToTarget(const std::shared_ptr<Character>& role, Point point, std::function<void()> onArrive,
                                    bool force) {
-    if (!role) return;
+    if (!role) return false;
     const bool mayWalk = role->status != RoleConst::DIE && role->isMayMove;
-    if (!(mayWalk || force) || !(checkLocIsInMap(point) || force)) return;
+    if (!(mayWalk || force) || !(checkLocIsInMap(point) || force)) return false;
 
     role->stopAtkQueue();
     if (role->status == RoleConst::NORMAL) role->doAutoMove();
@@ -91,4 +91,5 @@ void RoleControl::roleMoveToTarget(const std::shared_ptr<Character>& role, Point
             role->setPosition(here.x, here.y);
             GameEffectUtil::toMove(role, here, 0, 1, true, [arrive] { (*arrive)(); });
         });
+    return true;
 }

@@ -19,6 +19,8 @@ public:
 
     // The slot and effect group a robot uses next.
     static void setCharacterCurrSkill(const std::shared_ptr<Character>& role);
+    // Casts the role's skill of that slot when its cooldown and MP allow.
+    static void onSkill(const std::shared_ptr<Character>& role, int slot);
 
     // The latest joystick report, or none: the main hero's combo turns by it between
     // segments and its sprint takes its direction.

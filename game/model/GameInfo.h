@@ -11,6 +11,7 @@
 
 class Character;
 class Hero;
+class Item;
 class Quorvane;
 class RoleVO;
 class TroopVO;
@@ -25,7 +26,7 @@ public:
     // local copy of the pointer): a callback of the walk may replace it.
     inline static std::shared_ptr<HashMap<std::shared_ptr<Character>>> roleList;
     // Pick-ups lying on the battlefield; none outside a battle scene.
-    inline static std::shared_ptr<HashMap<std::shared_ptr<void>>> itemList;
+    inline static std::shared_ptr<HashMap<std::shared_ptr<Item>>> itemList;
 
     inline static std::shared_ptr<TroopVO> currTroopVO;
     inline static int particleNum = 0;

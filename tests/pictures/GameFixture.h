@@ -33,6 +33,9 @@ protected:
         UserInfo::buyEquipList.clear();
         GameInfo::setItemStatSet(nlohmann::ordered_json::object());
         GameInfo::roleList.reset();
+        GameInfo::itemList.reset();
+        FightInfo::mainHero.reset();
+        FightInfo::partnerHero.reset();
         ItemInfo::equipList.clear();
         FightInfo::gameStatus = GameConst::REDEY;
     }

@@ -184,7 +184,12 @@ TEST_F(LoadFlowsTest, BattleFlowEntersTheBattleScreenOnceLoadedEvenWithMissingFi
     EXPECT_EQ(ViewManager::currViewName, ViewConst::VIEW_GAME);
     auto game = std::dynamic_pointer_cast<GameView>(ViewManager::getView(ViewConst::VIEW_GAME));
     EXPECT_TRUE(game->uiLayer);
-    EXPECT_EQ(FightInfo::gameStatus, GameConst::REDEY);
+    // The scene is built and the party placed; with no map picture the field measures
+    // nothing, so every walk-in is refused, which counts as arrived: the fight starts.
+    ASSERT_TRUE(game->gameScene);
+    ASSERT_TRUE(GameInfo::roleList);
+    EXPECT_EQ(GameInfo::roleList->getLength(), 3u);
+    EXPECT_EQ(FightInfo::gameStatus, GameConst::START);
 }
 
 TEST_F(LoadFlowsTest, FirstMainMenuLoadsBehindTheLogo) {

@@ -112,6 +112,8 @@ public:
     int jumpCount = 0;
     qv::CallId actionTid = 0;  // the pending AI step
     qv::CallId buffTid = 0;    // the pending over-time tick
+    // A resume after a cast in reach is waiting; a robot schedules one at a time.
+    bool castResumePending = false;
     // Skill id, or the sprint's slot, to the clock's ms of its last use.
     HashMap<std::int64_t> skillReleaseTimeSet;
     Point rolePoint{0, 0};

@@ -19,6 +19,8 @@
 #include "game/model/FightInfo.h"
 #include "game/model/GameInfo.h"
 #include "game/model/role/Hero.h"
+#include "game/model/scene/GameScene.h"
+#include "game/view/BattleView.h"
 #include "platform/core/Context.h"
 #include "platform/core/Log.h"
 #include "platform/display/Bitmap.h"
@@ -41,8 +43,11 @@ qv::EventLoop& loop() { return *qv::context().loop; }
 
 bool running() { return FightInfo::gameStatus == GameConst::START; }
 
-// The scene's item layer, where trails are drawn; none until a battle scene exists.
-qv::Container* trailLayer() { return nullptr; }
+// The battle scene's item layer, where trails are drawn; none before a battle is built.
+qv::Container* trailLayer() {
+    auto scene = BattleView::scene();
+    return scene ? scene->itemLayer.get() : nullptr;
+}
 
 }  // namespace
 

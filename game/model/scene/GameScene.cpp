@@ -1,17 +1,56 @@
 #include "game/model/scene/GameScene.h"
 
+#include "engine/conf/ItemConst.h"
 #include "engine/conf/MainConst.h"
 #include "engine/conf/MapConst.h"
+#include "engine/conf/PlayTypeConst.h"
+#include "engine/conf/RoleConst.h"
 #include "engine/conf/SkillConst.h"
 #include "engine/event/EventManager.h"
+#include "engine/manager/ViewManager.h"
+#include "engine/object/GameEffect.h"
 #include "engine/ui/InputMode.h"
 #include "engine/utils/NumberCut.h"
 #include "game/constant/GameConst.h"
+#include "game/constant/ViewConst.h"
+#include "game/control/CameraManager.h"
+#include "game/control/RoleControl.h"
 #include "game/model/FightInfo.h"
+#include "game/model/GameInfo.h"
 #include "game/model/LoadInfo.h"
+#include "game/model/ResInfo.h"
+#include "game/model/UserInfo.h"
+#include "game/model/role/Hero.h"
 #include "platform/core/Context.h"
+#include "platform/display/Event.h"
 #include "platform/display/Shape.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/loop/Timer.h"
+
+#include <string>
+
+namespace {
+
+bool statusIs(int status) { return FightInfo::gameStatus == status; }
+
+// One actor's share of a driver frame in START.
+void stepActor(const std::shared_ptr<Character>& actor) {
+    if (actor->status == RoleConst::MOVE) {
+        // The player steers the main hero with the stick; only robots are moved here.
+        if (actor->isRobot) actor->moveFun();
+    } else if (actor->status == RoleConst::SPRINT) {
+        actor->roleSprint();
+    }
+    if (actor->status == RoleConst::DIE) return;
+    switch (actor->actionStatus) {
+        case RoleConst::ACTION_REPEL: actor->roleRepel(); break;
+        case RoleConst::ACTION_GLIDE: actor->roleGlide(); break;
+        case RoleConst::ACTION_JUMP: actor->roleJump(); break;
+        default: break;
+    }
+}
+
+}  // namespace
 
 void GameScene::init() {
     addBgLayer();
@@ -54,10 +93,56 @@ void GameScene::addMouseEvent() {
 }
 
 void GameScene::roleMoveFrame() {
-    if (FightInfo::gameStatus == GameConst::PAUSE) return;
+    if (statusIs(GameConst::PAUSE)) return;
+    if (statusIs(GameConst::START)) {
+        // A copy of the registry pointer: a step may end the scene. The walk skips actors
+        // killed earlier in the frame and reaches those placed during it.
+        if (auto list = GameInfo::roleList) {
+            list->forEach([](const std::string&, std::shared_ptr<Character> actor) {
+                if (actor && actor->status != RoleConst::DIE) stepActor(actor);
+            });
+        }
+    }
+    CameraManager::getInstance().setCameraCenter();
 }
 
-void GameScene::onClick(qv::Event&) {}
+void GameScene::onClick(qv::Event& event) {
+    auto* pointer = event.as<qv::PointerEvent>();
+    if (!pointer || !roleLayer) return;
+    const bool mayTap = ViewManager::currViewName == ViewConst::VIEW_MAIN || FightInfo::aotumaticBattle;
+    const bool live = statusIs(GameConst::END) || (statusIs(GameConst::START) && FightInfo::mainHero);
+    if (!mayTap || !live) return;
+
+    const int mainId = UserInfo::userVO ? UserInfo::userVO->getMainHero() : 0;
+    const int index = FightInfo::mainHero && FightInfo::mainHero->roleLoad ? FightInfo::mainHero->roleLoad->getIndex() : 0;
+    auto list = GameInfo::roleList;
+    auto actor = list ? list->getValue("1" + std::to_string(mainId) + std::to_string(index)) : nullptr;
+    if (!actor || (actor->status != RoleConst::NORMAL && actor->status != RoleConst::AUTO_MOVE)) return;
+
+    // In the ground's coordinates, so the camera's scroll counts.
+    const Point point = roleLayer->globalToLocal({pointer->stageX, pointer->stageY});
+    RoleControl::roleMoveToTarget(actor, point, [actor] {
+        if (!statusIs(GameConst::START) || !actor->isRobot) return;
+        auto hero = std::dynamic_pointer_cast<Hero>(actor);
+        if (!hero) return;
+        // Its AI starts again, as a first step that clearTid cancels.
+        hero->clearTid();
+        hero->actionTid = qv::context().loop->callLater(HERO_AI_RESTART_MS, [hero] {
+            hero->actionTid = 0;
+            if (hero->status != RoleConst::DIE) hero->doRobotAI();
+        });
+    });
+    addWayPoint(point);
+}
+
+void GameScene::addWayPoint(Point point) {
+    auto record = ResInfo::getObjsList().getValue(ItemConst::RESID_WAY_POINT);
+    if (!record) return;
+    auto marker = GameEffect::create(record, false, PlayTypeConst::OVER_CLEAR);
+    marker->drawTimer->setPeriod(WAY_POINT_FRAME_MS);
+    marker->setLocation(static_cast<int>(point.x), static_cast<int>(point.y + WAY_POINT_DROP));
+    marker->addObj(roleLayer.get());
+}
 
 void GameScene::setOverEffect(int time) {
     // The size of the map layer's window once the camera has one, else of its pictures.
@@ -69,9 +154,14 @@ void GameScene::setOverEffect(int time) {
     ground->graphics().drawRect(0, 0, w, h);
     ground->graphics().endFill();
     itemLayer->addChild(ground);
-    // Holds the shape, not the scene: the scene may be gone when it runs.
+    // Holds the shape, not the scene: the scene may be gone when it runs, and so may the
+    // registry it reads then.
     qv::context().loop->callLater(time, [ground] {
         ground->removeFromParent();
+        if (auto list = GameInfo::roleList)
+            list->forEach([](const std::string&, std::shared_ptr<Character> actor) {
+                if (actor) actor->setAminaDelay(1);
+            });
         qv::context().loop->setFrameRate(MainConst::FPS);
     });
 }

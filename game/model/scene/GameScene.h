@@ -19,6 +19,9 @@ class Event;
 
 class GameScene : public qv::Container, public IGameScene {
 public:
+    static constexpr int HERO_AI_RESTART_MS = 500;  // a robot's AI after a tap-walk
+    static constexpr int WAY_POINT_FRAME_MS = 50;
+    static constexpr int WAY_POINT_DROP = 40;       // the marker stands this far below the tap
     static std::shared_ptr<GameScene> create() { return std::make_shared<GameScene>(); }
 
     // Builds the layers anew from the current map pictures, measures the battlefield into
@@ -48,4 +51,5 @@ public:
 private:
     void roleMoveFrame();
     void onClick(qv::Event& event);
+    void addWayPoint(Point point);
 };

@@ -8,7 +8,7 @@
 #include "game/control/FightControl.h"
 #include "game/model/FightInfo.h"
 #include "game/model/record/EquipVO.h"
-#include "game/view/standin/BattlefieldPreview.h"
+#include "game/model/scene/GameScene.h"
 #include "game/view/standin/SkillInfoBox.h"
 #include "game/view/standin/StandInWindow.h"
 #include "game/view/standin/UILayer.h"
@@ -29,14 +29,20 @@ public:
     std::shared_ptr<SkillInfoBox> skillInfoBox = std::make_shared<SkillInfoBox>();
 };
 
-// The battle screen accepts its set-up calls; its HUD answers the refreshes.
+// The battle screen: its scene, built for every scene of a stage, and a HUD that answers
+// the refreshes (GameView.cpp).
 class GameView : public UIView {
 public:
     GameView() : UIView(ViewConst::VIEW_GAME) {}
-    void initInfo() override { addChild(makeBattlefieldPreview()); }
-    void createView() override { uiLayer = std::make_shared<UILayer>(); }
-    void clearView() { uiLayer.reset(); }
+    // Each battle load: a new scene, and a new HUD above it.
+    void createView() override;
+    // Each scene start: the scene is built, its actors placed and the HUD refilled.
+    void initScene();
+    // Between scenes and at a restart: the scene emptied (its pictures kept) and the boss
+    // bars dropped; the HUD stays.
+    void clearView();
     void isShowUiLayer(bool) {}
+    std::shared_ptr<GameScene> gameScene;
     std::shared_ptr<UILayer> uiLayer;
 };
 

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class UILayer : public IView {
 public:
@@ -30,6 +31,9 @@ public:
         bossHpBarValue = value;
         ++bossHpBarReports;
     }
+    // A boss's HP bar, stacked under the ones before it; none until a last scene places
+    // its bosses, and dropped between scenes.
+    void addBossHpView(const std::shared_ptr<RoleLoadVO>& roleLoad) { bossHpView.push_back(roleLoad); }
     // A potion button re-showing its count.
     struct PharmacyButton {
         int shows = 0;
@@ -40,4 +44,5 @@ public:
     int mpBarValue = 0, hpBarValue = 0, bossHpBarValue = 0;
     int hpBarReports = 0, bossHpBarReports = 0;
     std::shared_ptr<RoleLoadVO> mpBarRecord, hpBarRecord, bossHpBarRecord;
+    std::vector<std::shared_ptr<RoleLoadVO>> bossHpView;
 };

@@ -1,0 +1,14 @@
+#pragma once
+// The battle view's scene and HUD as the battle rules reach them: through the screen
+// registry, so either may be absent (no battle built yet, or a test without one).
+
+#include <memory>
+
+class GameScene;
+class UILayer;
+
+class BattleView {
+public:
+    static std::shared_ptr<GameScene> scene();
+    static std::shared_ptr<UILayer> hud();
+};
