@@ -46,10 +46,6 @@ struct IsSharedPtr : std::false_type {};
 template <class T>
 struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 
-// What a traversal holds of the value it visits: a copy of a shared pointer, nothing otherwise.
-struct NothingHeld {};
-template <class V>
-using Held = std::conditional_t<IsSharedPtr<V>::value, V, NothingHeld>;
 
 template <class V>
 bool isNull(const V& value) {
@@ -176,26 +172,33 @@ public:
             if (!slots_[i].live) continue;
             // Copies: the callback may remove this very entry, and a shared value (an
             // actor) must outlive the callback that removes it.
+            // A shared value is handed over as that copy, so the callback's own reference stays
+            // set when the callback (or one it calls) removes the entry.
             const std::string key = slots_[i].key;
-            [[maybe_unused]] auto keepAlive = holdShared(slots_[i].value);
-            fn(key, slots_[i].value);
+            if constexpr (hashmap_detail::IsSharedPtr<V>::value) {
+                V held = slots_[i].value;
+                fn(key, held);
+            } else {
+                fn(key, slots_[i].value);
+            }
         }
     }
 
     // Range-for over the entries: `for (auto entry : map.entries()) { entry.key; entry.value; }`.
     // The range object keeps the map in traversal mode while the loop runs.
+    // As in forEach: a shared value is the entry's copy, so it stays set and alive through a
+    // loop body that removes the entry; any other value is the entry's own.
+    using EntryValue = std::conditional_t<hashmap_detail::IsSharedPtr<V>::value, V, V&>;
     struct Entry {
         const std::string& key;
-        V& value;
-        // As in forEach: a shared value stays alive through the loop body that removes it.
-        [[no_unique_address]] hashmap_detail::Held<V> held;
+        EntryValue value;
     };
     class Iterator {
     public:
         Iterator(HashMap* map, std::size_t at) : map_(map), at_(at) { skipDead(); }
         Entry operator*() const {
             Slot& slot = map_->slots_[at_];
-            return Entry{slot.key, slot.value, holdShared(slot.value)};
+            return Entry{slot.key, slot.value};
         }
         Iterator& operator++() {
             ++at_;
@@ -238,11 +241,6 @@ private:
     private:
         HashMap& map_;
     };
-
-    static hashmap_detail::Held<V> holdShared(const V& value) {
-        if constexpr (hashmap_detail::IsSharedPtr<V>::value) return value;
-        else return {};
-    }
 
     void endTraversal() {
         --traversals_;

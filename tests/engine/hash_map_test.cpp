@@ -120,6 +120,24 @@ TEST(HashMapTest, ValueRemovedInsideARangeForBodyStaysAliveForTheBody) {
     EXPECT_TRUE(watch.expired());
 }
 
+// A walk hands a shared value over as its own copy: a body that removes the entry it is
+// visiting (an actor killed during its own turn) still reads the value it was given.
+TEST(HashMapTest, ValueHandedToAWalkStaysSetWhenTheWalkRemovesItsEntry) {
+    HashMap<std::shared_ptr<std::string>> map;
+    map.put("a", std::make_shared<std::string>("actor"));
+    map.forEach([&](const std::string& key, std::shared_ptr<std::string>& value) {
+        map.remove(key);
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(*value, "actor");
+    });
+    map.put("b", std::make_shared<std::string>("boss"));
+    for (auto entry : map.entries()) {
+        map.remove(entry.key);
+        ASSERT_NE(entry.value, nullptr);
+        EXPECT_EQ(*entry.value, "boss");
+    }
+}
+
 // An assignment inside a traversal counts as removing every entry and putting each new
 // one: the running loop skips the old entries and visits the new ones after them, and the
 // count of running loops stays with the map, so later traversals keep their rules.
