@@ -106,6 +106,11 @@ void buildScene(Stage& stage) {
 
     // Turned and skewed, for the paths that stay as they are.
     place(stage, ramp, 1060, 220, true)->setRotation(30);
+    place(stage, ramp, 960, 560)->setRotation(-15);
+    auto skewedRamp = stage.addChild(Container::create());
+    skewedRamp->setPosition(780, 520);
+    skewedRamp->setScaleY(1.6);
+    place(*skewedRamp, ramp, 0, 0)->setRotation(25);
     auto stretched = stage.addChild(Container::create());
     stretched->setPosition(1000, 300);
     stretched->setScaleX(1.8);
