@@ -1,5 +1,6 @@
 #include "platform/display/DrawWalk.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/display/Container.h"
@@ -8,20 +9,29 @@ namespace qv {
 
 namespace {
 
-// The box a picture covers once transformed; most leaves are neither turned nor skewed.
-Rect boundsOf(const Matrix& m, const Rect& r) {
-    if (m.b != 0 || m.c != 0) return m.mapRect(r);
-    double x0 = m.a * r.x + m.tx, x1 = m.a * r.right() + m.tx;
-    double y0 = m.d * r.y + m.ty, y1 = m.d * r.bottom() + m.ty;
-    if (x1 < x0) std::swap(x0, x1);
-    if (y1 < y0) std::swap(y0, y1);
-    return {x0, y0, x1 - x0, y1 - y0};
+// Where a picture must reach to be drawn: the output within the clip in force, grown by
+// the cull margin on every side.
+struct CullBox {
+    double left, top, right, bottom;
+};
+
+CullBox grown(const Rect& r) {
+    return {r.x - kCullMargin, r.y - kCullMargin, r.right() + kCullMargin, r.bottom() + kCullMargin};
 }
 
-// Whether box reaches into area grown by the cull margin on every side.
-bool reaches(const Rect& box, const Rect& area) {
-    return box.x < area.right() + kCullMargin && box.right() > area.x - kCullMargin &&
-           box.y < area.bottom() + kCullMargin && box.bottom() > area.y - kCullMargin;
+// Whether the picture's rectangle, transformed, reaches into the box. Most leaves are
+// neither turned nor skewed, and most of those off screen lie beside it.
+bool reaches(const Matrix& m, const Rect& r, const CullBox& box) {
+    if (m.b != 0 || m.c != 0) {
+        const Rect b = m.mapRect(r);
+        return b.x < box.right && b.right() > box.left && b.y < box.bottom && b.bottom() > box.top;
+    }
+    double x0 = m.a * r.x + m.tx, x1 = m.a * r.right() + m.tx;
+    if (x1 < x0) std::swap(x0, x1);
+    if (x0 >= box.right || x1 <= box.left) return false;
+    double y0 = m.d * r.y + m.ty, y1 = m.d * r.bottom() + m.ty;
+    if (y1 < y0) std::swap(y0, y1);
+    return y0 < box.bottom && y1 > box.top;
 }
 
 struct Walk {
@@ -29,14 +39,13 @@ struct Walk {
     DrawItem item;  // reused for every visit
 
     // The picture of an object, unless it shows nothing or lies wholly outside cullArea
-    // (where a picture must reach to be drawn: the output within the clip; nullptr when
-    // nothing is culled).
+    // (nullptr when nothing is culled).
     static const DrawableContent* shown(DisplayObject& object, const Matrix& m, const Rect* clip,
-                                        const Rect* cullArea) {
+                                        const CullBox* cullArea) {
         const DrawableContent* c = object.drawableContent();
         if (!c || !c->bitmap || c->bitmap->empty()) return nullptr;
         if (clip && clip->empty()) return nullptr;
-        if (cullArea && !reaches(boundsOf(m, c->rect), *cullArea)) return nullptr;
+        if (cullArea && !reaches(m, c->rect, *cullArea)) return nullptr;
         return c;
     }
 
@@ -51,7 +60,7 @@ struct Walk {
     }
 
     void visit(DisplayObject& object, const Matrix& parentWorld, const ColorTransform& parentColor,
-               BlendMode parentBlend, const Rect* clip, const Rect* cullArea, bool checkVisible) {
+               BlendMode parentBlend, const Rect* clip, const CullBox* cullArea, bool checkVisible) {
         if (checkVisible && !object.visible()) return;
         // The alpha test first, and the whole colour only for what is drawn or has children.
         const ColorTransform& own = object.colorTransform();
@@ -75,17 +84,20 @@ struct Walk {
     }
 
     void visitContainer(Container& c, const Matrix& m, const ColorTransform& color, BlendMode blend,
-                        const Rect* clip, const Rect* cullArea) {
-        Rect ownClip, ownCull;
+                        const Rect* clip, const CullBox* cullArea) {
+        Rect ownClip;
+        CullBox ownCull;
         const Rect* innerClip = clip;
-        const Rect* innerCull = cullArea;
+        const CullBox* innerCull = cullArea;
         if (c.clipRect()) {
             ownClip = m.mapRect(*c.clipRect());
             if (clip) ownClip = ownClip.intersection(*clip);
             if (ownClip.empty()) return;
             innerClip = &ownClip;
             if (cullArea) {
-                ownCull = ownClip.intersection(*cullArea);
+                const CullBox g = grown(ownClip);
+                ownCull = {std::max(g.left, cullArea->left), std::max(g.top, cullArea->top),
+                           std::min(g.right, cullArea->right), std::min(g.bottom, cullArea->bottom)};
                 innerCull = &ownCull;
             }
         }
@@ -106,7 +118,9 @@ struct Walk {
 void walkDisplayTree(DisplayObject& root, const Matrix& parentWorld, DrawVisitor& visitor,
                      bool respectRootVisibility, const Rect* outputArea) {
     Walk w{visitor, {}};
-    w.visit(root, parentWorld, ColorTransform{}, BlendMode::Normal, nullptr, outputArea, respectRootVisibility);
+    const CullBox output = outputArea ? grown(*outputArea) : CullBox{};
+    w.visit(root, parentWorld, ColorTransform{}, BlendMode::Normal, nullptr, outputArea ? &output : nullptr,
+            respectRootVisibility);
 }
 
 }  // namespace qv
