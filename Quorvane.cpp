@@ -10,6 +10,7 @@
 #include "engine/manager/ViewManager.h"
 #include "engine/ui/UIAlert.h"
 #include "engine/ui/UIButton.h"
+#include "engine/utils/FrameRateUtil.h"
 #include "game/constant/GameConst.h"
 #include "game/constant/ViewConst.h"
 #include "game/control/AssetsControl.h"
@@ -56,7 +57,7 @@ void Quorvane::init() {
 
     SettingsConfig::initLanguage();
 
-    ctx.loop->setFrameRate(MainConst::FPS);
+    FrameRateUtil::setFrameRate(MainConst::FPS);
     gameStage = ctx.stage;
 
     keepAwake(true);

@@ -44,7 +44,10 @@ bool ArchiveManager::saveArchive() {
     s->set(ITEM_STAT_SET, GameInfo::getItemStatSet());
     s->set(USER_VO, profile_format::toJson(*UserInfo::userVO));
     s->set(BUY_EQUIP_LIST, profile_format::idSetToJson(UserInfo::buyEquipList));
-    if (s->flush()) return true;
+    if (s->flush()) {
+        qv::log::step("profile saved");
+        return true;
+    }
 
     for (std::size_t i = 0; i < kNames.size(); ++i) {
         if (before[i]) s->set(kNames[i], *before[i]);

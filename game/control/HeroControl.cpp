@@ -10,10 +10,12 @@
 #include "game/view/standin/Screens.h"
 #include "game/model/ResInfo.h"
 #include "game/model/UserInfo.h"
+#include "platform/core/Log.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 namespace {
 std::shared_ptr<HeroView> heroView() {
@@ -73,6 +75,13 @@ void HeroControl::levelUpSkill(int roleId, int skillId) {
     ArchiveManager::saveArchive();
     if (view && view->skillInfoBox)
         view->skillInfoBox->setSkillInfo(SkillControl::getSkillType(view->skillInfoBox->roleVO.get(), skillId));
+}
+
+void HeroControl::addPartnerHero(int roleId) {
+    auto& partners = UserInfo::userVO->getPartnerHeros();
+    if (partners.containsKey(roleId)) return;
+    partners.put(roleId, roleId);
+    qv::log::step("hero " + std::to_string(roleId) + " joins the party");
 }
 
 std::shared_ptr<HeroInfoVO> HeroControl::getHeroInfo(int roleId) {

@@ -19,6 +19,9 @@ public:
     // Raises the skill one level for levelUpCast × its level, up to the hero's level;
     // otherwise shows why and changes nothing. A skill without a record does nothing.
     static void levelUpSkill(int roleId, int skillId);
+    // The one way a unit joins the profile's partner set; one already in it stays where it
+    // is. Whether it may join (not the main hero, at most two partners) is the caller's rule.
+    static void addPartnerHero(int roleId);
 
     // The hero's record, made at level 1 with 0 experience and stored when missing.
     static std::shared_ptr<HeroInfoVO> getHeroInfo(int roleId);

@@ -182,15 +182,18 @@ TEST_F(ArchiveTest, OpenStagesAndSetsOfTheWrongShape) {
 }
 
 TEST_F(ArchiveTest, AFailedSaveKeepsTheStateAndTheLastSaveAndSaysSo) {
+    qv::log::setVerbose(true);
     store.failNextFlush("disk full");
     UserInfo::userVO->setGold(77);
     EXPECT_FALSE(ArchiveManager::saveArchive());
     EXPECT_FALSE(ArchiveManager::checkHasArchive());  // nothing was ever written
     EXPECT_EQ(UserInfo::userVO->getGold(), 77);
-    ASSERT_EQ(diagnostics(), 1);
+    ASSERT_EQ(diagnostics(), 1);  // and no "profile saved"
     EXPECT_NE(logLines[0].find("disk full"), std::string::npos);
 
     ASSERT_TRUE(ArchiveManager::saveArchive());
+    ASSERT_EQ(diagnostics(), 2);
+    EXPECT_NE(logLines[1].find("] profile saved"), std::string::npos);
     UserInfo::userVO->setGold(99);
     store.failNextFlush("disk full");
     EXPECT_FALSE(ArchiveManager::saveArchive());

@@ -158,3 +158,19 @@ TEST_F(HeroRulesTest, ArmsAndRaceTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HeroRulesTest, AUnitJoinsThePartyOnceWithItsTraceLineAndKeepsItsPlace) {
+    qv::log::setVerbose(true);
+    UserVO& user = *UserInfo::userVO;
+    HeroControl::addPartnerHero(11000008);
+    HeroControl::addPartnerHero(11000011);
+    HeroControl::addPartnerHero(11000008);  // already a partner: nothing
+    EXPECT_EQ(user.getPartnerHeros().getKeys(), (std::vector<std::string>{"11000008", "11000011"}));
+    ASSERT_EQ(logLines.size(), 2u);
+    EXPECT_NE(logLines[0].find("] hero 11000008 joins the party"), std::string::npos);
+    EXPECT_NE(logLines[1].find("] hero 11000011 joins the party"), std::string::npos);
+}
+
+}  // namespace
