@@ -64,10 +64,6 @@ void SingleSkilEffectlPlayer::dispose() {
     startCall_ = 0;
     // Safe inside the timer's own tick: destroying a timer unregisters it.
     timer_.reset();
-    // No tick runs them again; dropped, a callback that holds this player no longer keeps
-    // it alive. One running now has its own copy.
-    callBack = nullptr;
-    endCallBack = nullptr;
     removeFromParent();
 }
 
