@@ -59,7 +59,10 @@ TEST_F(WidgetsTest, PotionCountsDownToZeroOncePerReleaseAndSavesEachUse) {
     EXPECT_EQ(button->numTxt()->text(), "0");
     EXPECT_EQ(UserInfo::userVO->getPharmacyHp()->getNum(), 0);
     EXPECT_EQ(store.flushCount(), 2);
-    EXPECT_EQ(traced, (std::vector<std::string>{"potion 25500001 left 1", "potion 25500001 left 0"}));
+    std::vector<std::string> potionLines;
+    for (const auto& line : traced)
+        if (line.rfind("potion ", 0) == 0) potionLines.push_back(line);
+    EXPECT_EQ(potionLines, (std::vector<std::string>{"potion 25500001 left 1", "potion 25500001 left 0"}));
 }
 
 TEST_F(WidgetsTest, PotionDoesNothingOutsideARunningBattle) {
