@@ -9,23 +9,43 @@ namespace qv {
 
 namespace {
 
-// Where a picture must reach to be drawn: the output within the clip in force, grown by
-// the cull margin on every side.
-struct CullBox {
+struct Box {
     double left, top, right, bottom;
+
+    Box within(const Box& o) const {
+        return {std::max(left, o.left), std::max(top, o.top), std::min(right, o.right), std::min(bottom, o.bottom)};
+    }
 };
 
-CullBox grown(const Rect& r) {
+Box exactly(const Rect& r) { return {r.x, r.y, r.right(), r.bottom()}; }
+Box grown(const Rect& r) {
     return {r.x - kCullMargin, r.y - kCullMargin, r.right() + kCullMargin, r.bottom() + kCullMargin};
 }
 
+// Where a picture must reach to be drawn: the output within the clip in force. A picture
+// that is neither turned nor skewed covers no pixel outside its bounds (the renderers drop
+// fractions towards zero), so it is held to the output's edges exactly; the clip is rounded
+// to whole pixels and a turned or skewed picture may be smoothed past its edges, so those
+// edges are grown by the cull margin.
+struct CullBox {
+    Box straight, turned;
+
+    static CullBox ofOutput(const Rect& output) { return {exactly(output), grown(output)}; }
+    CullBox clippedTo(const Rect& clip) const {
+        const Box g = grown(clip);
+        return {straight.within(g), turned.within(g)};
+    }
+};
+
 // Whether the picture's rectangle, transformed, reaches into the box. Most leaves are
 // neither turned nor skewed, and most of those off screen lie beside it.
-bool reaches(const Matrix& m, const Rect& r, const CullBox& box) {
+bool reaches(const Matrix& m, const Rect& r, const CullBox& area) {
     if (m.b != 0 || m.c != 0) {
         const Rect b = m.mapRect(r);
+        const Box& box = area.turned;
         return b.x < box.right && b.right() > box.left && b.y < box.bottom && b.bottom() > box.top;
     }
+    const Box& box = area.straight;
     double x0 = m.a * r.x + m.tx, x1 = m.a * r.right() + m.tx;
     if (x1 < x0) std::swap(x0, x1);
     if (x0 >= box.right || x1 <= box.left) return false;
@@ -95,9 +115,7 @@ struct Walk {
             if (ownClip.empty()) return;
             innerClip = &ownClip;
             if (cullArea) {
-                const CullBox g = grown(ownClip);
-                ownCull = {std::max(g.left, cullArea->left), std::max(g.top, cullArea->top),
-                           std::min(g.right, cullArea->right), std::min(g.bottom, cullArea->bottom)};
+                ownCull = cullArea->clippedTo(ownClip);
                 innerCull = &ownCull;
             }
         }
@@ -118,7 +136,7 @@ struct Walk {
 void walkDisplayTree(DisplayObject& root, const Matrix& parentWorld, DrawVisitor& visitor,
                      bool respectRootVisibility, const Rect* outputArea) {
     Walk w{visitor, {}};
-    const CullBox output = outputArea ? grown(*outputArea) : CullBox{};
+    const CullBox output = outputArea ? CullBox::ofOutput(*outputArea) : CullBox{};
     w.visit(root, parentWorld, ColorTransform{}, BlendMode::Normal, nullptr, outputArea ? &output : nullptr,
             respectRootVisibility);
 }

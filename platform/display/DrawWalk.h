@@ -35,8 +35,9 @@ public:
 // With an output area (in the coordinates parentWorld maps to), a leaf whose transformed
 // bounds lie wholly outside it, or wholly outside the clip in force, is not visited either:
 // the renderers pass the pixels they draw to. Its picture is still asked for, so drawings
-// and texts are made as before. A leaf within kCullMargin of the area is kept, since a
-// renderer may round its edges outwards.
+// and texts are made as before. A leaf that is neither turned nor skewed is held to the
+// area's edges exactly; one that is, or that lies within kCullMargin of a clip, is kept,
+// since a renderer may round those edges outwards.
 inline constexpr double kCullMargin = 2;
 void walkDisplayTree(DisplayObject& root, const Matrix& parentWorld, DrawVisitor& visitor,
                      bool respectRootVisibility = true, const Rect* outputArea = nullptr);

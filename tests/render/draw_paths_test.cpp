@@ -146,6 +146,13 @@ void buildScene(Stage& stage) {
         place(stage, ramp, x, y);
         place(stage, disc, x, y)->setScale(1.2);
     }
+    // Touching an edge from outside, or reaching a fraction over it.
+    place(stage, ramp, -80, 200);
+    place(stage, ramp, 300, 640);
+    place(stage, ramp, -80.5, 120);
+    place(stage, ramp, -79.5, 40);
+    place(stage, ramp, 1135.5, 40);
+    place(stage, ramp, 500, -59.5);
     place(stage, ramp, 0, 300)->setScaleX(-1);     // spans x -80..0
     place(stage, ramp, 1216, 300)->setScaleX(-1);  // spans x 1136..1216
     place(stage, ramp, 1300, 300)->setRotation(20);
