@@ -12,6 +12,8 @@
 #include "game/view/standin/SkillInfoBox.h"
 #include "game/view/standin/StandInWindow.h"
 #include "game/view/standin/UILayer.h"
+#include "game/view/win/DialogueView.h"
+#include "game/view/win/PauseWin.h"
 
 class MainView : public UIView {
 public:
@@ -46,25 +48,9 @@ public:
     std::shared_ptr<UILayer> uiLayer;
 };
 
-// No scene has a conversation yet: the window closes itself at once.
-class DialogueView : public UIWindow {
-public:
-    DialogueView() : UIWindow(ViewConst::VIEW_DIALOGUE) {}
-    void initInfo() override { close(); }
-};
-
 class GameOverWin : public StandInWindow {
 public:
     GameOverWin() : StandInWindow(ViewConst::WIN_GAMEOVER) {}
-};
-
-class PauseWin : public StandInWindow {
-public:
-    PauseWin() : StandInWindow(ViewConst::WIN_PAUSE) {}
-    void initInfo() override {
-        FightInfo::gameStatus = GameConst::PAUSE;
-        StandInWindow::initInfo();
-    }
 };
 
 class SettingWin : public StandInWindow {
