@@ -8,8 +8,10 @@
 // magic alone, and the others do the least the screens ask of them.
 
 #include "engine/utils/HashMap.h"
+#include "engine/utils/Point.h"
 #include "game/model/record/RoleLoadVO.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -43,4 +45,10 @@ public:
     static void initGame();
     static void dispose();
     static void resetAotumaticBattle();
+
+    // Temporary stand-ins for the battle flow (game/control/standin/FightFlow.cpp): a
+    // replacement enemy asked for is only counted; a revival acts only in START, runs the
+    // fallback when the gold is below the price and otherwise notes what it was asked.
+    static void addNpcToScene();
+    static void resurrectionHero(int index, Point point, int price, std::function<void()> fallback = nullptr);
 };

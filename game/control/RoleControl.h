@@ -31,6 +31,7 @@ public:
     static constexpr int FLY_TOUCH_SLACK = 20;   // a projectile's touch radius falls short by this
     static constexpr int ATTACK_RESUME_MS = 1000;  // a robot moves on after a normal attack
     static constexpr int SKILL_RESUME_MS = 2000;   // and after any other cast
+    static constexpr int FLY_LAUNCH_MS = 300;      // a projectile leaves this long after its cast
 
     // A straight move from one point toward another, as a full-power stick report; between
     // two equal points the direction is (0, 0) and the angle 0.
@@ -79,6 +80,10 @@ public:
     static void doTargetIsHit(const std::shared_ptr<Character>& attacker, const std::shared_ptr<EffectGroup>& group,
                               const std::shared_ptr<qv::DisplayObject>& projectile,
                               std::function<void(const std::shared_ptr<qv::DisplayObject>&)> onHit);
+    // Arms the hit checks of a cast whose animation has just started: the effect on the
+    // caster with its checks (none while a combo segment is queued), and for a projectile
+    // group the launch 300 ms later.
+    static void checkTargetHit(const std::shared_ptr<Character>& caster, const std::shared_ptr<EffectGroup>& group);
     // Resolves one opponent: dodge, damage, critical hit, the hurt and the debuff. Returns
     // whether it was touched (a dodge counts).
     static bool characterHit(const std::shared_ptr<Character>& target, const std::shared_ptr<Character>& attacker,

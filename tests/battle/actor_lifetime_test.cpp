@@ -35,6 +35,7 @@ TEST_F(ActorLifetimeTest, ClearedActorsLeavePendingCallsHarmlessAndReleaseEveryt
     GameInfo::roleList = std::make_shared<HashMap<std::shared_ptr<Character>>>();
     auto fresh = enemy("3120000011", 900);
     auto freshHero = placed("1110000021", 11000002, RoleConst::PLAYER, 500, 500);
+    freshHero->clearTid();  // the new robot's own decisions are not what this watches
     hurt.reset();
     dying.reset();
     burning.reset();
@@ -81,8 +82,10 @@ TEST_F(ActorLifetimeTest, TheStatusAndEachDeathAreTracedFromOnePlace) {
     hero->doHpInfo(RoleConst::HIT, 5000);
     foe->doDie();
     foe->doDie();
+    // The hero was the whole party: its death loses the scene.
     EXPECT_EQ(traced, (std::vector<std::string>{"status PAUSE", "status START", "status END", "status REDEY",
-                                               "status START", "die 1110000010", "die 3120000011"}));
+                                               "status START", "die 1110000010", "status END", "scene lost",
+                                               "die 3120000011"}));
 }
 
 }  // namespace

@@ -288,7 +288,7 @@ TEST_F(FlightTest, AProjectileHoldsItsCasterUntilTheFlightEnds) {
     auto projectile = launched(300, RoleConst::RIGHT);
     std::weak_ptr<Character> weakCaster = caster;
     GameInfo::roleList->remove("1110");
-    caster->removeFromParent();
+    caster->clearCharacter();  // its own loops let go of it
     caster.reset();
     runFor(10 * kFrameMs);
     EXPECT_FALSE(weakCaster.expired());

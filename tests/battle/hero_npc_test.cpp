@@ -61,7 +61,7 @@ TEST_F(HeroNpcTest, AHeroAddsItsLevelAndTheProfileToTheTemplate) {
     EXPECT_EQ(main->status, RoleConst::NORMAL);
     EXPECT_NE(main->roleVO, ResInfo::getRoleVOList().getValue(11000001));  // its own copy
     EXPECT_EQ(ResInfo::getRoleVOList().getValue(11000001)->getAtk(), 50);
-    EXPECT_EQ(main->heartTid, 0u);
+    EXPECT_NE(main->heartTid, 0u);  // the main hero's heartbeat starts at once
 }
 
 TEST_F(HeroNpcTest, InTheBattleViewTheMainHeroIsControlledUnlessInAutoBattleAndPartnersAreRobots) {

@@ -9,12 +9,12 @@
 #include "engine/conf/PlayTypeConst.h"
 #include "engine/conf/SkillConst.h"
 #include "engine/object/skill/EffectGroup.h"
+#include "engine/object/skill/SkillEffectCollectionInstance.h"
 #include "engine/object/skill/SkillVO.h"
 #include "game/control/FightControl.h"
 #include "game/control/MainControl.h"
 #include "game/control/SkillControl.h"
 #include "game/control/standin/BuffFactory.h"
-#include "game/control/standin/SkillCasts.h"
 #include "game/model/UserInfo.h"
 #include "game/model/item/Item.h"
 #include "game/model/record/StartLoad.h"
@@ -60,8 +60,6 @@ protected:
         GameInfo::currScene = 1;
         GameInfo::gameDifficulty = 1;
         SkillControl::joyObj.reset();
-        SkillCasts::asked.clear();
-        SkillCasts::onCast = nullptr;
         BuffFactory::getInstance().asked.clear();
         UserInfo::userVO = UserInfo::newProfile();
         UserInfo::rewardVO.reset();
@@ -97,14 +95,16 @@ protected:
         return load;
     }
 
-    // An effect group of the kind under a skill record of the same id.
+    // An effect group of the kind, registered, under a skill record of the same id.
     static std::shared_ptr<EffectGroup> group(int id, int kind, int dist = 0, int debuff = 0) {
         auto skill = std::make_shared<SkillVO>();
         skill->setId(id);
         skill->setDist(dist);
         skill->setDebuff(debuff);
         ResInfo::getSkillInfoList().put(id, skill);
-        return std::make_shared<EffectGroup>(EffectGroupVO(id, kind));
+        auto made = std::make_shared<EffectGroup>(EffectGroupVO(id, kind));
+        SkillEffectCollectionInstance::getInstance().addGroups({made});
+        return made;
     }
 
     // Presses and releases at the screen point, as the stage delivers a tap.

@@ -46,6 +46,8 @@ protected:
         e->roleVO->setDge(0);
         return e;
     }
+    // Whether the role's cast of that skill went through (its cooldown book has it).
+    static bool casts(const Character& role, int skillId) { return role.skillReleaseTimeSet.find(skillId) != nullptr; }
     std::shared_ptr<EffectGroup> melee;
 };
 
@@ -131,19 +133,20 @@ TEST_F(CombatRulesTest, ARobotCastsInReachByItsGroupsKindAndApproachesOtherwise)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         GameInfo::roleList->clear();
-        SkillCasts::asked.clear();
         auto robot = hero(500, 500);
         robot->isRobot = true;
         auto target = enemy("3111000011", c.tx, 500);
         if (c.ty > 0) target->setY(c.ty);
         else target->setY(500 + target->width() / 4 + (c.ty == -2 ? -0.5 : 0));
-        robot->effect = group(42000000 + c.kind, c.kind, std::max(0, c.dist));
-        if (c.dist < 0) ResInfo::getSkillInfoList().remove(42000000 + c.kind);
+        const int id = 42000000 + c.kind;
+        robot->effect = group(id, c.kind, std::max(0, c.dist));
+        robot->roleVO->setSkillNor(id);  // its normal attack is the chosen group's skill
+        if (c.dist < 0) ResInfo::getSkillInfoList().remove(id);
         robot->targetRole = target;
         robot->doMove();
         RoleControl::checkAttackDist(robot);
         const std::string want = c.want;
-        EXPECT_EQ(SkillCasts::asked.size(), want == "cast" ? 1u : 0u);
+        EXPECT_EQ(casts(*robot, id), want == "cast");
         EXPECT_EQ(robot->x() != 500, want == "approach");
         if (want == "cast") {
             EXPECT_EQ(robot->direction(), RoleConst::RIGHT);
@@ -151,16 +154,16 @@ TEST_F(CombatRulesTest, ARobotCastsInReachByItsGroupsKindAndApproachesOtherwise)
     }
     // The drawn width counts: a wide figure reaches a quarter of it.
     GameInfo::roleList->clear();
-    SkillCasts::asked.clear();
     auto wide = hero(500, 500);
     wide->isRobot = true;
+    wide->roleVO->setSkillNor(kMelee);
     wide->effectContainer->addChild(qv::Bitmap::create(qv::BitmapData::create(400, 10, 0xFFFFFFFF)));
     auto far = enemy("3111000011", 590, 500);  // 90 px < 400 / 4
     wide->effect = melee;
     wide->targetRole = far;
     wide->doMove();
     RoleControl::checkAttackDist(wide);
-    EXPECT_EQ(SkillCasts::asked.size(), 1u);
+    EXPECT_TRUE(casts(*wide, kMelee));
 }
 
 TEST_F(CombatRulesTest, WithoutALivingTargetARobotTakesTheNearestOpponentOnTheWholeField) {
@@ -178,8 +181,13 @@ TEST_F(CombatRulesTest, WithoutALivingTargetARobotTakesTheNearestOpponentOnTheWh
 }
 
 TEST_F(CombatRulesTest, ACastInReachNeedsItsAbilityAndSchedulesOneResumeAtATime) {
+    constexpr int kCostly = 41000002;  // more MP than the robot has
+    group(kCostly, SkillConst::ONLY_HIT);
+    ResInfo::getSkillInfoList().getValue(kCostly)->setMpCast(1000);
     auto robot = hero(500, 500);
     robot->isRobot = true;
+    robot->roleVO->setSkillNor(kMelee);
+    robot->roleVO->setSkillEx1(kCostly);
     auto target = enemy("3111000011", 530, 500);
     robot->effect = melee;
     robot->targetRole = target;
@@ -194,22 +202,27 @@ TEST_F(CombatRulesTest, ACastInReachNeedsItsAbilityAndSchedulesOneResumeAtATime)
     robot->isMaySkill = false;
     robot->currSkillType = SkillConst::SKILL_EX1;
     RoleControl::checkAttackDist(robot);
-    EXPECT_TRUE(SkillCasts::asked.empty());
+    EXPECT_FALSE(casts(*robot, kMelee));
+    EXPECT_EQ(robot->status, RoleConst::MOVE);
     EXPECT_EQ(loop.pendingCallCount(), idle);
 
     // A refused cast tried on every frame still leaves one resume pending.
-    robot->currSkillType = SkillConst::SKILL_ATTACK;
+    robot->isMaySkill = true;
     for (int frame = 0; frame < 50; ++frame) RoleControl::checkAttackDist(robot);
-    EXPECT_EQ(SkillCasts::asked.size(), 50u);
+    EXPECT_FALSE(casts(*robot, kCostly));
+    EXPECT_EQ(robot->status, RoleConst::MOVE);
     EXPECT_EQ(loop.pendingCallCount(), idle + 1);
-    runFor(1000);  // the resume after a normal attack
+    runFor(RoleControl::SKILL_RESUME_MS);  // the resume after a skill
     EXPECT_EQ(loop.pendingCallCount(), idle);
     EXPECT_EQ(robot->status, RoleConst::MOVE);
+    // The resume chose a slot afresh; the refused skill again.
+    robot->currSkillType = SkillConst::SKILL_EX1;
+    robot->effect = melee;
     RoleControl::checkAttackDist(robot);
     EXPECT_EQ(loop.pendingCallCount(), idle + 1);
 
-    // Outside START it casts but schedules no resume.
-    runFor(1000);
+    // Outside START it schedules no resume (and the cast is refused).
+    runFor(RoleControl::SKILL_RESUME_MS);
     FightInfo::gameStatus = GameConst::END;
     RoleControl::checkAttackDist(robot);
     EXPECT_EQ(loop.pendingCallCount(), idle);

@@ -63,22 +63,24 @@ TEST_F(SceneDriverTest, APlayerSteeredHeroInMoveIsLeftToTheStickARobotOneIsMoved
 }
 
 TEST_F(SceneDriverTest, AnActorKilledEarlierInTheFrameIsNotSteppedOnePlacedDuringItIs) {
-    // The first robot, in reach of its target, casts during its step; the cast kills the
-    // second sprinter (registered after it) and places a third.
+    // The first robot, in reach of its target, casts an area skill during its step; as the
+    // skill's reach shows, the second sprinter (registered after it) is killed and a third
+    // placed.
     auto caster = fighter("1" + std::to_string(kHeroId) + "0", kHeroId, RoleConst::PLAYER, 500, 500);
     auto target = fighter("3111000011", 11100001, RoleConst::NPC, 520, 500);
     caster->isRobot = true;
-    caster->effect = group(41000001, SkillConst::ONLY_HIT);
+    caster->effect = group(41000001, SkillConst::BIGRANGE_HIT, 3);
+    caster->roleVO->setSkillNor(41000001);
     caster->targetRole = target;
     caster->doMove();
     auto doomed = sprinter("3111000022", RoleConst::NPC, 700);
     std::shared_ptr<Character> late;
-    SkillCasts::onCast = [&] {
+    scene->itemLayer->addEventListener(qv::EventType::ADDED, [&](qv::Event&) {
         if (late) return;
         doomed->doHpInfo(RoleConst::HIT, 1000000);
         late = fighter("3111000033", 11100001, RoleConst::NPC, 900, 600);
         late->doSprint(RoleControl::getMoveObj({0, 0}, {1, 0}));
-    };
+    });
     runFor(20);
     ASSERT_TRUE(late);
     EXPECT_EQ(doomed->status, RoleConst::DIE);

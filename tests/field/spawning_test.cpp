@@ -130,12 +130,14 @@ TEST_F(SpawningTest, AnEnemysFirstAiStepIsCancelledByClearTid) {
     enemy->clearTid();
     EXPECT_EQ(loop.pendingCallCount(), before);
 
-    // Left alone it runs after 1000 ms and forgets its id.
+    // Left alone it runs after 1000 ms: the first decision, which stores the next step.
     scene->roleLayer->addCharacter(enemies, record(0, 11100001, 700, 500));
     auto second = actor("3111000012");
+    const qv::CallId firstStep = second->actionTid;
     runFor(1000);
-    EXPECT_EQ(second->actionTid, 0u);
-    EXPECT_EQ(loop.pendingCallCount(), before);
+    EXPECT_NE(second->actionTid, 0u);
+    EXPECT_NE(second->actionTid, firstStep);
+    EXPECT_EQ(loop.pendingCallCount(), before + 1);
 }
 
 TEST_F(SpawningTest, ARevivedHeroStandsWhereItFellWithoutWalkInOrDialogue) {

@@ -90,6 +90,7 @@ TEST_F(TapTest, ARobotsAiRestartAfterTheWalkIsAFirstStepThatClearTidCancels) {
     FightInfo::aotumaticBattle = true;
     auto hero = mainHero(300, 500);
     hero->isRobot = true;
+    hero->clearTid();  // its first decision after it was made is not what this watches
     const std::size_t idle = loop.pendingCallCount();
     tapAt(400, 500);
     runFor(300);  // arrived

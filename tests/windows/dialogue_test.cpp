@@ -24,6 +24,7 @@ TEST_F(DialogueTest, TalkAfterTheWalkInHoldsTheFightUntilTheLastTapAnywhere) {
     auto enemy = fighter("enemy", 11100001, RoleConst::NPC, 900, 500);
     bool stepRan = false;
     enemy->actionTid = loop.callLater(5000, [&] { stepRan = true; });
+    const qv::CallId pendingStep = enemy->actionTid;
 
     open();
     EXPECT_EQ(FightInfo::gameStatus, GameConst::REDEY);
@@ -50,7 +51,7 @@ TEST_F(DialogueTest, TalkAfterTheWalkInHoldsTheFightUntilTheLastTapAnywhere) {
     EXPECT_FALSE(windowShown(ViewConst::VIEW_DIALOGUE));
     EXPECT_EQ(windowLayerChildren(), 0u);
     EXPECT_EQ(FightInfo::gameStatus, GameConst::START);
-    EXPECT_EQ(enemy->actionTid, 0u);  // its pending step was cancelled
+    EXPECT_NE(enemy->actionTid, pendingStep);  // its pending step was cancelled; its AI starts afresh
     runFor(5000);
     EXPECT_FALSE(stepRan);
     EXPECT_EQ(traced("talk"), (std::vector<std::string>{"talk 1 12 2", "talk end"}));

@@ -161,3 +161,16 @@ void Character::clearTid() {
     if (actionTid) qv::context().loop->cancelCall(actionTid);
     actionTid = 0;
 }
+
+void Character::scheduleAction(double ms, std::function<void()> step) { scheduleInto(actionTid, ms, std::move(step)); }
+
+void Character::scheduleInto(qv::CallId& slot, double ms, std::function<void()> step) {
+    if (slot) qv::context().loop->cancelCall(slot);
+    auto id = std::make_shared<qv::CallId>(0);
+    // The actor held by the call keeps the slot, one of its own fields, valid.
+    *id = qv::context().loop->callLater(ms, [actor = self(), at = &slot, id, step = std::move(step)] {
+        if (*at == *id) *at = 0;
+        step();
+    });
+    slot = *id;
+}

@@ -18,6 +18,7 @@
 #include "platform/loop/EventLoop.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,6 +60,9 @@ public:
     void checkisOutMap();
     // Cancels the pending AI step, and nothing else.
     void clearTid();
+    // The next AI step, ms from now, in place of the pending one (kept in actionTid, so
+    // clearTid cancels it). The call holds the actor until it runs.
+    void scheduleAction(double ms, std::function<void()> step);
     // The fill width of the head bar for the HP.
     static int bloodWidthOf(int hp, int maxHp);
 
@@ -126,6 +130,9 @@ protected:
     // HP and MP (as value and maximum, the maxima first: the MP setter caps) and the speed
     // of the spawn record.
     void takeSpawnPools();
+    // Runs the step ms from now in place of the call pending under `slot` (one of this
+    // actor's call ids), which keeps the new id until the call runs. The call holds the actor.
+    void scheduleInto(qv::CallId& slot, double ms, std::function<void()> step);
     // Cancels the loops a kind of fighter runs besides its AI step (a hero's heartbeat).
     virtual void stopOwnLoops() {}
     void onRowPlayedOnce() override;

@@ -36,13 +36,22 @@ void Hero::init(const std::shared_ptr<RoleLoadVO>& spawn, const ResImgVO& sheet,
     roleVO->setHpSteal(profile ? profile->getHpSteal() : 0);
     type = side;
 
+    const bool isMain = profile && roleVO->getRoleId() == profile->getMainHero();
     if (ViewManager::currViewName == ViewConst::VIEW_GAME) {
-        if (profile && roleVO->getRoleId() == profile->getMainHero()) {
-            FightInfo::mainHero = std::static_pointer_cast<Hero>(self());
+        if (isMain) {
+            FightInfo::mainHero = selfHero();
             isRobot = FightInfo::aotumaticBattle;
+            heartPant();
         } else {
             isRobot = true;
         }
+        if (isRobot) {
+            auto hero = selfHero();
+            scheduleAction(FIRST_AI_MS, [hero] { hero->doRobotAI(); });
+        }
+    } else if (ViewManager::currViewName == ViewConst::VIEW_MAIN) {
+        if (isMain) heartPant();
+        else followHero();
     }
     setRoleInfo();
 }

@@ -126,11 +126,7 @@ void GameScene::onClick(qv::Event& event) {
         auto hero = std::dynamic_pointer_cast<Hero>(actor);
         if (!hero) return;
         // Its AI starts again, as a first step that clearTid cancels.
-        hero->clearTid();
-        hero->actionTid = qv::context().loop->callLater(HERO_AI_RESTART_MS, [hero] {
-            hero->actionTid = 0;
-            if (hero->status != RoleConst::DIE) hero->doRobotAI();
-        });
+        hero->scheduleAction(HERO_AI_RESTART_MS, [hero] { hero->doRobotAI(); });
     });
     addWayPoint(point);
 }

@@ -21,7 +21,6 @@
 #include "game/model/role/Npc.h"
 #include "game/view/BattleView.h"
 #include "game/view/standin/UILayer.h"
-#include "platform/core/Context.h"
 #include "platform/core/Log.h"
 
 #include <string>
@@ -157,10 +156,7 @@ void RoleLayer::addCharacter(const std::shared_ptr<StartLoad>& list, const std::
     npc->setLocation(record->getLocX(), record->getLocY());
     registerActor(*list, *record, npc);
     // The first step of its AI chain, cancellable like every later one.
-    npc->actionTid = qv::context().loop->callLater(NPC_FIRST_AI_MS, [npc] {
-        npc->actionTid = 0;
-        if (npc->status != RoleConst::DIE) npc->doNpcAI();
-    });
+    npc->scheduleAction(NPC_FIRST_AI_MS, [npc] { npc->doNpcAI(); });
 }
 
 void RoleLayer::addHero(const std::shared_ptr<StartLoad>& list, const std::shared_ptr<RoleLoadVO>& record, Point point) {

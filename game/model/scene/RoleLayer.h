@@ -9,12 +9,14 @@
 #include "engine/utils/Point.h"
 #include "platform/display/Container.h"
 
+#include <functional>
 #include <memory>
 
 class Character;
 class EffectGroup;
 class Hero;
 class RoleLoadVO;
+class SkillEffectPlayer;
 class StartLoad;
 
 class RoleLayer : public qv::Container, public IRoleLayer {
@@ -36,9 +38,20 @@ public:
     void addCharacter(const std::shared_ptr<StartLoad>& list, const std::shared_ptr<RoleLoadVO>& record);
     // A revived hero, standing at the point: no walk-in, no arrival.
     void addHero(const std::shared_ptr<StartLoad>& list, const std::shared_ptr<RoleLoadVO>& record, Point point);
-    // The hit effect of a group on the hit actor (game/model/standin/RoleLayerEffects.cpp).
+    // The three phases of a skill's effect (RoleLayerEffects.cpp). The effect on the caster
+    // goes into the caster's figure and becomes effectPlayer; a melee group's check runs on
+    // its hit-check ticks, an area group's once, 500 ms in. Nothing without the phase's effect.
+    void playStart(const std::shared_ptr<EffectGroup>& group, const std::shared_ptr<Character>& caster,
+                   std::function<void()> check = nullptr);
+    // The projectile, flying from the caster's position.
+    void playFly(const std::shared_ptr<EffectGroup>& group, const std::shared_ptr<Character>& caster);
+    // The hit effect on the hit actor, where it stands, facing as the attacker.
     void playHit(const std::shared_ptr<EffectGroup>& group, const std::shared_ptr<Character>& attacker,
                  const std::shared_ptr<Character>& target);
+
+    static constexpr int AREA_CHECK_MS = 500;
+    // The effect on a caster made last; the cast's hit checks read it.
+    std::shared_ptr<SkillEffectPlayer> effectPlayer;
 
 private:
     // The actor's key is made from its side's list and its record; the actor goes into the

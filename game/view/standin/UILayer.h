@@ -40,6 +40,18 @@ public:
         void initInfo() { ++shows; }
     };
     PharmacyButton btnPharmacyHp, btnPharmacyMp;
+    // The battle buttons: each cooldown sweep started, by slot.
+    struct BtnView {
+        std::vector<int> cdSlots;
+        void playerSkillCd(int slot) { cdSlots.push_back(slot); }
+    };
+    // The main hero's card: each HP shown.
+    struct HeadView {
+        std::vector<int> hpValues;
+        void setHpBarValue(int value) { hpValues.push_back(value); }
+    };
+    BtnView btnView;
+    HeadView headView;
     std::string mpBarKey, hpBarKey;
     int mpBarValue = 0, hpBarValue = 0, bossHpBarValue = 0;
     int hpBarReports = 0, bossHpBarReports = 0;

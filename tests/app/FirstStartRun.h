@@ -1,0 +1,60 @@
+#pragma once
+// The game binary started headless on an empty profile folder with stage 1's script, and
+// its --verbose trace.
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+#include <unistd.h>
+
+namespace first_start {
+
+namespace fs = std::filesystem;
+
+inline std::string readFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The game time of the first trace line with exactly these words, -1 when none.
+inline long long timeOf(const std::string& trace, const std::string& words) {
+    std::smatch match;
+    const std::regex line("\\[(\\d+)\\] " + words + "\\n");
+    return std::regex_search(trace, match, line) ? std::stoll(match[1]) : -1;
+}
+
+// One run in a folder of its own (removed by the destructor): --seed 1, the script
+// tests/scripts/stage1_start_talk.txt, --run-for the given ms, and when asked a screenshot
+// at the exit into shot().
+class Run {
+public:
+    Run(const std::string& name, long long runForMs, bool screenshot = false)
+        : dir(fs::temp_directory_path() / ("quorvane-" + name + "-" + std::to_string(::getpid()))) {
+        fs::remove_all(dir);
+        fs::create_directories(dir / "empty");
+        const fs::path script = fs::path(QUORVANE_SOURCE_DIR) / "tests/scripts/stage1_start_talk.txt";
+        const std::string command = std::string(QUORVANE_BINARY_DIR) + "/quorvane --headless --simulate --seed 1 " +
+                                    "--data-dir '" + (dir / "empty").string() + "' --script '" + script.string() +
+"' --run-for " + std::to_string(runForMs) + " --verbose " +
+                                    (screenshot ? "--screenshot '" + shot().string() + "'" : std::string()) +
+                                    " >/dev/null 2>'" + (dir / "stderr.txt").string() + "'";
+        exitCode = std::system(command.c_str());
+        trace = readFile(dir / "stderr.txt");
+    }
+    ~Run() { fs::remove_all(dir); }
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
+
+    fs::path shot() const { return dir / "shot.png"; }
+    // Where the words stand after `from`, npos when they do not.
+    std::size_t find(const std::string& words, std::size_t from = 0) const { return trace.find("] " + words, from); }
+
+    fs::path dir;
+    int exitCode = -1;
+    std::string trace;
+};
+
+}  // namespace first_start
