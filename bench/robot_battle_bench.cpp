@@ -27,7 +27,8 @@
 #include "game/model/role/Hero.h"
 #include "game/model/role/Npc.h"
 #include "game/model/scene/GameScene.h"
-#include "game/view/standin/Screens.h"
+#include "game/view/game/GameView.h"
+#include "game/view/standin/UILayer.h"
 #include "platform/core/Log.h"
 
 namespace {

@@ -17,7 +17,9 @@
 #include "game/model/UserInfo.h"
 #include "game/model/role/Character.h"
 #include "game/model/record/EquipVO.h"
+#include "game/view/game/GameView.h"
 #include "game/view/standin/Screens.h"
+#include "game/view/standin/UILayer.h"
 
 #include <algorithm>
 #include <cstdint>

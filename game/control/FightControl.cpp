@@ -1,17 +1,10 @@
 #include "game/control/FightControl.h"
 
-#include "engine/conf/MainConst.h"
-#include "engine/conf/MapConst.h"
 #include "engine/conf/RoleConst.h"
-#include "engine/manager/ViewManager.h"
 #include "engine/utils/NumberCut.h"
-#include "game/constant/ViewConst.h"
-#include "game/control/RoleControl.h"
-#include "game/model/role/Hero.h"
-#include "game/view/standin/Screens.h"
+#include "game/control/ArchiveManager.h"
 #include "game/control/HeroControl.h"
 #include "game/control/ValueCalcControl.h"
-#include "game/control/ArchiveManager.h"
 #include "game/model/FightInfo.h"
 #include "game/model/GameInfo.h"
 #include "game/model/LoadInfo.h"
@@ -114,26 +107,12 @@ void FightControl::initLoadInfo(const TroopVO& troop) {
     if (takeArmedItems(itemUseStat)) ArchiveManager::saveArchive();
 }
 
-void FightControl::initGame() {
-    FightInfo::gameStatus = GameConst::REDEY;
-    auto view = std::dynamic_pointer_cast<GameView>(ViewManager::getView(ViewConst::VIEW_GAME));
-    if (view) view->initScene();
-    diePlayerList = std::make_shared<HashMap<int>>();
-    RoleControl::resetRoleListIndex();
-    FightInfo::sceneCenterLoc = Point{MainConst::APP_WIDTH / 2.0, MainConst::APP_HEIGHT / 2.0};
-    if (auto scene = view ? view->gameScene : nullptr; scene && scene->mapLayer && scene->backGroundLayer) {
-        scene->mapLayer->setScrollRect(qv::Rect{0, 0, double(MapConst::MAP_W), double(MapConst::MAP_H)});
-        const qv::Rect far = scene->backGroundLayer->localBounds();
-        scene->backGroundLayer->setScrollRect(qv::Rect{0, 0, far.right(), far.bottom()});
-    }
-    RoleControl::setRoleCenter(FightInfo::mainHero);
-}
-
 void FightControl::dispose() {
+    ++sceneSerial;
+    replacementsStopped = false;
     playerRoleList.clear();
     npcRoleList.clear();
     bossRoleList.clear();
     diePlayerList.reset();
 }
 
-void FightControl::resetAotumaticBattle() { FightInfo::aotumaticBattle = !FightInfo::aotumaticBattle; }

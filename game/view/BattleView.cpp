@@ -2,22 +2,19 @@
 
 #include "engine/manager/ViewManager.h"
 #include "game/constant/ViewConst.h"
-#include "game/view/standin/Screens.h"
+#include "game/view/game/GameView.h"
+#include "game/view/standin/UILayer.h"
 
-namespace {
-
-std::shared_ptr<GameView> gameView() {
+std::shared_ptr<GameView> BattleView::view() {
     return std::dynamic_pointer_cast<GameView>(ViewManager::getView(ViewConst::VIEW_GAME));
 }
 
-}  // namespace
-
 std::shared_ptr<GameScene> BattleView::scene() {
-    auto view = gameView();
-    return view ? view->gameScene : nullptr;
+    auto game = view();
+    return game ? game->gameScene : nullptr;
 }
 
 std::shared_ptr<UILayer> BattleView::hud() {
-    auto view = gameView();
-    return view ? view->uiLayer : nullptr;
+    auto game = view();
+    return game ? game->uiLayer : nullptr;
 }

@@ -5,10 +5,12 @@
 #include <memory>
 
 class GameScene;
+class GameView;
 class UILayer;
 
 class BattleView {
 public:
+    static std::shared_ptr<GameView> view();
     static std::shared_ptr<GameScene> scene();
     static std::shared_ptr<UILayer> hud();
 };

@@ -4,7 +4,9 @@
 #include "game/view/standin/InitView.h"
 #include "game/view/standin/LoadingView.h"
 #include "game/view/standin/PlotView.h"
+#include "game/view/game/GameView.h"
 #include "game/view/standin/Screens.h"
+#include "game/view/standin/UILayer.h"
 
 namespace {
 template <class View>

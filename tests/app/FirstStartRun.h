@@ -26,17 +26,19 @@ inline long long timeOf(const std::string& trace, const std::string& words) {
     return std::regex_search(trace, match, line) ? std::stoll(match[1]) : -1;
 }
 
-// One run in a folder of its own (removed by the destructor): --seed 1, the script
-// tests/scripts/stage1_start_talk.txt, --run-for the given ms, and when asked a screenshot
-// at the exit into shot().
+// One run in a folder of its own (removed by the destructor), which is also where the
+// script's screenshots land: --seed 1, a script of tests/scripts (stage1_start_talk.txt
+// unless named), --run-for the given ms, and when asked a screenshot at the exit into shot().
 class Run {
 public:
-    Run(const std::string& name, long long runForMs, bool screenshot = false)
+    Run(const std::string& name, long long runForMs, bool screenshot = false,
+        const std::string& scriptName = "stage1_start_talk.txt")
         : dir(fs::temp_directory_path() / ("quorvane-" + name + "-" + std::to_string(::getpid()))) {
         fs::remove_all(dir);
         fs::create_directories(dir / "empty");
-        const fs::path script = fs::path(QUORVANE_SOURCE_DIR) / "tests/scripts/stage1_start_talk.txt";
-        const std::string command = std::string(QUORVANE_BINARY_DIR) + "/quorvane --headless --simulate --seed 1 " +
+        const fs::path script = fs::path(QUORVANE_SOURCE_DIR) / "tests/scripts" / scriptName;
+        const std::string command = "cd '" + dir.string() + "' && " + std::string(QUORVANE_BINARY_DIR) +
+                                    "/quorvane --headless --simulate --seed 1 " +
                                     "--data-dir '" + (dir / "empty").string() + "' --script '" + script.string() +
 "' --run-for " + std::to_string(runForMs) + " --verbose " +
                                     (screenshot ? "--screenshot '" + shot().string() + "'" : std::string()) +

@@ -17,11 +17,13 @@
 #include "game/constant/ViewConst.h"
 #include "game/control/SkillControl.h"
 #include "game/control/standin/BuffFactory.h"
-#include "game/control/standin/GameControl.h"
+#include "game/control/GameControl.h"
 #include "game/model/FightInfo.h"
 #include "game/model/GameInfo.h"
 #include "game/model/UserInfo.h"
-#include "game/view/standin/Screens.h"
+#include "game/model/scene/GameScene.h"
+#include "game/view/game/GameView.h"
+#include "game/view/standin/UILayer.h"
 #include "platform/core/Log.h"
 #include "platform/display/Bitmap.h"
 
@@ -44,7 +46,6 @@ protected:
         GameInfo::roleList = std::make_shared<HashMap<std::shared_ptr<Character>>>();
         FightInfo::gameStatus = GameConst::START;
         cacheFrames(kSheet, 60);
-        GameControl::numbersMade.clear();
         BuffFactory::getInstance().asked.clear();
     }
     ~BattleFixture() override {
@@ -69,6 +70,16 @@ protected:
     static int shownFrame(const GameObject& object) {
         if (!object.avatar || !object.avatar->bitmapData()) return -1;
         return object.avatar->bitmapData()->width() - 1;
+    }
+    // The floating numbers flying over the actor, oldest first: the row of pictures of each.
+    static std::vector<std::shared_ptr<qv::Container>> numberRows(const qv::Container& actor) {
+        std::vector<std::shared_ptr<qv::Container>> rows;
+        for (const auto& child : actor.children()) {
+            auto number = std::dynamic_pointer_cast<qv::Container>(child);
+            if (!number || number->y() != -GameControl::POPUP_ABOVE || number->numChildren() != 1) continue;
+            if (auto row = std::dynamic_pointer_cast<qv::Container>(number->children()[0])) rows.push_back(row);
+        }
+        return rows;
     }
     // An actor placed in the registry under its key.
     std::shared_ptr<Character> placed(const std::string& key, int roleId, int side, double x, double y,

@@ -29,7 +29,7 @@ TEST_F(CharacterCoreTest, AHitBeyondTheRemainingHpKillsOnceEmptiesTheBarAndRepor
     EXPECT_EQ(game->uiLayer->hpBarRecord, hero->roleLoad);
     // A floating number for every result, the dodge included.
     hero->doHpInfo(RoleConst::DODGE, 0);
-    EXPECT_EQ(GameControl::numbersMade.size(), 4u);
+    EXPECT_EQ(numberRows(*hero).size(), 4u);
 }
 
 TEST_F(CharacterCoreTest, AHealIsCappedButItsNumberShowsTheFullAmount) {
@@ -38,7 +38,9 @@ TEST_F(CharacterCoreTest, AHealIsCappedButItsNumberShowsTheFullAmount) {
     hero->roleVO->setHp(900);
     hero->doHpInfo(RoleConst::PLUS, 500);
     EXPECT_EQ(hero->roleVO->getHp(), 1000);
-    EXPECT_EQ(GameControl::numbersMade.back(), std::make_pair(RoleConst::PLUS, 500));
+    // The sign and three digits.
+    ASSERT_EQ(numberRows(*hero).size(), 1u);
+    EXPECT_EQ(numberRows(*hero).back()->numChildren(), 4u);
     EXPECT_EQ(game->uiLayer->hpBarValue, 1000);
 }
 

@@ -19,7 +19,9 @@
 #include "game/model/item/Item.h"
 #include "game/model/record/StartLoad.h"
 #include "game/model/scene/GameScene.h"
+#include "game/view/game/GameView.h"
 #include "game/view/standin/Screens.h"
+#include "game/view/standin/UILayer.h"
 
 #include <string>
 

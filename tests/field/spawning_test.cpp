@@ -102,16 +102,17 @@ TEST_F(SpawningTest, EnemiesAtDrawnPointsNumberedOnThenTheBossesWithTheirBars) {
     EXPECT_EQ(FightControl::roleRefCount, 5);
     // The kind drawn again keeps its last point and number; the enemy placed first keeps its own.
     EXPECT_EQ(FightControl::npcRoleList[0]->getIndex(), 3);
-    EXPECT_EQ(game->uiLayer->bossHpView, FightControl::bossRoleList);
+    ASSERT_TRUE(game->uiLayer->bossHpView);
+    EXPECT_EQ(game->uiLayer->bossHpView->records, FightControl::bossRoleList);
 
     // Not the last scene: no bosses.
     GameInfo::currScene = 1;
     GameInfo::currTroopVO->setSceneCount(2);
     FightControl::roleRefCount = 0;
-    game->uiLayer->bossHpView.clear();
+    game->uiLayer->bossHpView->records.clear();
     scene->roleLayer->initGameRole();
     EXPECT_EQ(GameInfo::roleList->getLength(), 2u);
-    EXPECT_TRUE(game->uiLayer->bossHpView.empty());
+    EXPECT_TRUE(game->uiLayer->bossHpView->records.empty());
 
     // No normal kind: no normal enemy, and no draw.
     FightControl::npcRoleList.clear();

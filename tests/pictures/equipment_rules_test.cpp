@@ -10,7 +10,9 @@
 #include "game/control/GoldBox.h"
 #include "game/model/data/AttributeList.h"
 #include "game/model/record/EquipVO.h"
+#include "game/view/game/GameView.h"
 #include "game/view/standin/Screens.h"
+#include "game/view/standin/UILayer.h"
 
 #include <algorithm>
 

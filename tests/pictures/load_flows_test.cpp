@@ -11,7 +11,9 @@
 #include "game/control/MainControl.h"
 #include "game/control/ValueCalcControl.h"
 #include "game/model/record/TroopVO.h"
-#include "game/view/standin/Screens.h"
+#include "game/model/scene/GameScene.h"
+#include "game/view/game/GameView.h"
+#include "game/view/standin/UILayer.h"
 
 namespace {
 

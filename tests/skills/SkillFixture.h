@@ -14,11 +14,11 @@
 #include "engine/utils/ResourceUtil.h"
 #include "game/control/FightControl.h"
 #include "game/control/standin/BuffFactory.h"
-#include "game/control/standin/FlowRequests.h"
 #include "game/model/ResInfo.h"
 #include "game/model/RewardVO.h"
 #include "game/model/scene/GameScene.h"
 #include "game/model/skill/SkillEffectPlayer.h"
+#include "platform/store/MemoryStore.h"
 #include "platform/text/FontLibrary.h"
 
 #include <memory>
@@ -37,6 +37,7 @@ protected:
         std::string error;
         EXPECT_TRUE(fonts.open("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", &error)) << error;
         ctx.fonts = &fonts;
+        ctx.store = &store;
         ViewManager::initLayers(*stage);
         stage->addChild(game);
         scene = game->gameScene;
@@ -45,7 +46,6 @@ protected:
         UserInfo::rewardVO = std::make_shared<RewardVO>();
         FightInfo::sceneCenterLoc = {MainConst::APP_WIDTH / 2.0, MainConst::APP_HEIGHT / 2.0};
         SkillEffectCollectionInstance::getInstance().reset();
-        FlowRequests::clear();
         BuffFactory::getInstance().asked.clear();
         auto figures = std::make_shared<FrameList>();
         auto figure = qv::BitmapData::create(kFigureW, kFigureH, 0xFF804020);
@@ -59,7 +59,6 @@ protected:
         SkillEffectCollectionInstance::getInstance().reset();
         ResInfo::getRoleVOList().clear();
         ResInfo::getSkillInfoList().clear();
-        FlowRequests::clear();
         FightControl::dispose();
         FightControl::roleRefCount = FightControl::bossDieCount = 0;
         FightInfo::fightStatus = GameConst::STAT_FAILURE;
@@ -133,5 +132,6 @@ protected:
     }
 
     qv::FontLibrary fonts;
+    qv::MemoryStore store;
     std::shared_ptr<GameScene> scene;
 };

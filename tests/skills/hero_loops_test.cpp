@@ -5,6 +5,8 @@
 #include "SkillFixture.h"
 #include "engine/utils/MyNumberUtil.h"
 #include "game/control/FightControl.h"
+#include "game/model/LoadInfo.h"
+#include "game/model/record/StartLoad.h"
 #include "game/view/standin/UILayer.h"
 #include "platform/display/Tweener.h"
 
@@ -25,10 +27,22 @@ protected:
             fighter("1" + std::to_string(roleId) + std::to_string(index), roleId, RoleConst::PLAYER, x, y, index));
     }
     std::shared_ptr<Hero> mainHero(double x = 500, double y = 500) { return heroAt(kMainHero, 0, x, y); }
-    // The party's spawn records, for the defeat check's count.
+    // The party's spawn records, for the defeat check's count; the main hero's, drawn with
+    // kSheet, is the one a revival stands up again.
     void partyOf(int members) {
         FightControl::playerRoleList.clear();
-        for (int i = 0; i < members; ++i) FightControl::playerRoleList.push_back(test_actors::spawn(i, kMainHero));
+        for (int i = 0; i < members; ++i) {
+            auto record = test_actors::spawn(i, kMainHero);
+            record->setIcon(kSheet);
+            FightControl::playerRoleList.push_back(record);
+        }
+        ResInfo::getResImgList().put(kSheet, test_actors::sheet(kSheet));
+        LoadInfo::startLoadList = std::make_shared<HashMap<std::shared_ptr<StartLoad>>>();
+        LoadInfo::startLoadList->put(RoleConst::PLAYER, std::make_shared<StartLoad>(1, RoleConst::PLAYER));
+    }
+    ~HeroLoopsTest() override {
+        LoadInfo::startLoadList.reset();
+        ResInfo::getResImgList().clear();
     }
 };
 
@@ -202,7 +216,6 @@ TEST_F(HeroLoopsTest, TheMainHerosDeathOffersARevivalWhoseAnswersReachTheFlowOrT
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         UIAlert::reset();
-        FlowRequests::clear();
         FightControl::diePlayerList = std::make_shared<HashMap<int>>();
         FightInfo::gameStatus = GameConst::START;
         UserInfo::userVO->setGold(c.gold);
@@ -219,10 +232,12 @@ TEST_F(HeroLoopsTest, TheMainHerosDeathOffersARevivalWhoseAnswersReachTheFlowOrT
         EXPECT_EQ(FightInfo::gameStatus, GameConst::START);  // the fight goes on while the box shows
         if (c.answer) UIAlert::doClose(c.answer);
         else runFor(10000);
-        EXPECT_EQ(FlowRequests::revivals.size(), c.revived ? 1u : 0u);
+        EXPECT_EQ(tracedCount("revive " + std::to_string(kMainHero)), c.revived ? 1 : 0);
         if (c.revived) {
-            EXPECT_DOUBLE_EQ(FlowRequests::revivals[0].point.x, 640);
-            EXPECT_EQ(FlowRequests::revivals[0].price, 8000);
+            ASSERT_TRUE(FightInfo::mainHero);
+            EXPECT_DOUBLE_EQ(FightInfo::mainHero->x(), 640);
+            EXPECT_DOUBLE_EQ(FightInfo::mainHero->y(), 480);
+            EXPECT_EQ(UserInfo::userVO->getGold(), c.gold - 8000);
         }
         EXPECT_EQ(FightInfo::gameStatus == GameConst::END, c.lost);
         traced.clear();
@@ -244,9 +259,9 @@ TEST_F(HeroLoopsTest, AfterARevivalASecondDeathIsOfferedAgain) {
     UserInfo::userVO->setGold(20000);
     mainHero()->doDie();
     UIAlert::doClose(UIAlert::YES);
-    ASSERT_EQ(FlowRequests::revivals.size(), 1u);
     // The flow places the new main hero and takes him off the dead.
-    FightControl::diePlayerList->remove(kMainHero);
+    ASSERT_EQ(tracedCount("revive " + std::to_string(kMainHero)), 1);
+    EXPECT_FALSE(FightControl::diePlayerList->containsKey(kMainHero));
     UserInfo::userVO->setLv(21);
     mainHero()->doDie();
     EXPECT_EQ(tracedCount("revival offer 3000"), 1);

@@ -4,7 +4,11 @@
 
 #include "SkillFixture.h"
 #include "engine/utils/MyNumberUtil.h"
+#include "engine/conf/ItemConst.h"
 #include "game/control/FightControl.h"
+#include "game/model/LoadInfo.h"
+#include "game/model/item/Item.h"
+#include "game/model/record/StartLoad.h"
 #include "game/model/record/TroopVO.h"
 
 namespace {
@@ -17,7 +21,33 @@ protected:
         GameInfo::currTroopVO = std::make_shared<TroopVO>();
         GameInfo::currTroopVO->setLevel(3);
     }
-    ~NpcLoopsTest() override { GameInfo::currTroopVO.reset(); }
+    ~NpcLoopsTest() override {
+        GameInfo::currTroopVO.reset();
+        GameInfo::itemList.reset();
+        LoadInfo::startLoadList.reset();
+        ResInfo::getResImgList().clear();
+        ResInfo::getObjsList().clear();
+        FightControl::objRefCount = 0;
+    }
+
+    // A budget of replacements of one normal kind drawn with kSheet, and the coin's record:
+    // what a death needs to place a replacement and drop a coin.
+    void budget(int troopCount) {
+        GameInfo::currTroopVO->setTroopCount(troopCount);
+        auto kind = test_actors::spawn(0, kEnemy);
+        kind->setIcon(kSheet);
+        FightControl::npcRoleList = {kind};
+        ResInfo::getResImgList().put(kSheet, test_actors::sheet(kSheet));
+        ResInfo::getObjsList().put(ItemConst::RESID_COIN, test_actors::sheet(ItemConst::RESID_COIN));
+        LoadInfo::startLoadList = std::make_shared<HashMap<std::shared_ptr<StartLoad>>>();
+        LoadInfo::startLoadList->put(RoleConst::NPC, std::make_shared<StartLoad>(3, RoleConst::NPC));
+        GameInfo::itemList = std::make_shared<HashMap<std::shared_ptr<Item>>>();
+    }
+    int replacements() const {
+        int n = 0;
+        for (const auto& line : traced) n += line.rfind("spawn 3", 0) == 0;
+        return n;
+    }
 
     std::shared_ptr<Npc> enemy(int index, double x = 900, int unitType = RoleConst::UNIT_NORMAL) {
         return std::static_pointer_cast<Npc>(fighter("3" + std::to_string(kEnemy) + std::to_string(index), kEnemy,
@@ -90,28 +120,34 @@ TEST_F(NpcLoopsTest, TheLoopStopsAfterTheFightAndWithItsEnemy) {
 
 TEST_F(NpcLoopsTest, ANormalUnitDyingWhileOthersStandAsksForAReplacementAndADropAndGivesTheKill) {
     mainHero();
+    budget(5);
+    FightControl::roleRefCount = 2;
     auto dying = enemy(1, 900);
     enemy(2, 1200);
+    // The replacement's kind and point, then a coin.
+    MyNumberUtil::Scripted::give({0, 1000, 400, 1, 1});
     dying->doDie();
-    EXPECT_EQ(FlowRequests::npcRequests, 1);
-    ASSERT_EQ(FlowRequests::itemDrops.size(), 1u);
-    EXPECT_DOUBLE_EQ(FlowRequests::itemDrops[0].x, 900);
-    EXPECT_EQ(FlowRequests::experience, std::vector<int>{15});
+    EXPECT_EQ(replacements(), 1);
+    EXPECT_EQ(FightControl::roleRefCount, 3);
+    ASSERT_EQ(GameInfo::itemList->getLength(), 1u);
+    EXPECT_DOUBLE_EQ(GameInfo::itemList->getValues()[0]->x(), 900);
+    EXPECT_EQ(UserInfo::rewardVO->exp, 15);
     EXPECT_EQ(UserInfo::rewardVO->killCount, 1);
     EXPECT_EQ(FightInfo::gameStatus, GameConst::START);
 
     // While the main hero is down a kill earns nothing.
     FightInfo::mainHero->status = RoleConst::DIE;
     enemy(3, 1300)->doDie();
-    EXPECT_EQ(FlowRequests::experience.size(), 1u);
+    EXPECT_EQ(UserInfo::rewardVO->exp, 15);
     EXPECT_EQ(UserInfo::rewardVO->killCount, 1);
 }
 
 TEST_F(NpcLoopsTest, TheLastEnemyWinsTheSceneHalfASecondLaterWhateverTheBudget) {
     mainHero();
     FightControl::roleRefCount = 0;
+    budget(5);
     enemy(1)->doDie();
-    EXPECT_EQ(FlowRequests::npcRequests, 0);
+    EXPECT_EQ(replacements(), 0);
     EXPECT_EQ(FightInfo::fightStatus, GameConst::STAT_VICTORY);
     runFor(499);
     EXPECT_EQ(FightInfo::gameStatus, GameConst::START);
@@ -126,27 +162,28 @@ TEST_F(NpcLoopsTest, BossesWinTheSceneWhenTheLastFallsAndTheCleanUpKillsTheRest)
     // Two bosses, the last also the last enemy: the scene ends at once.
     enemy(2, 800, RoleConst::UNIT_BOSS)->doDie();
     EXPECT_EQ(FightControl::bossDieCount, 1);
-    EXPECT_EQ(FlowRequests::npcRequests, 0);
     EXPECT_EQ(FightInfo::gameStatus, GameConst::START);
     enemy(3, 800, RoleConst::UNIT_BOSS)->doDie();
     EXPECT_EQ(FightInfo::gameStatus, GameConst::END);
-    EXPECT_EQ(FlowRequests::experience.size(), 2u);
+    EXPECT_EQ(UserInfo::rewardVO->exp, 2 * 15);
 
     // The last boss with normal enemies left: they all die at once, each counted, and the
     // scene ends 500 ms later.
     FightInfo::gameStatus = GameConst::START;
     FightControl::bossDieCount = 0;
     FightControl::bossRoleList = {test_actors::spawn(4, kEnemy)};
-    FlowRequests::clear();
+    UserInfo::rewardVO->exp = 0;
+    budget(5);
     auto left = enemy(5, 1000);
     auto right = enemy(6, 1400);
     enemy(4, 800, RoleConst::UNIT_BOSS)->doDie();
     EXPECT_EQ(left->status, RoleConst::DIE);
     EXPECT_EQ(right->status, RoleConst::DIE);
     EXPECT_EQ(GameInfo::roleList->getLength(), 1u);  // the main hero
-    EXPECT_EQ(FlowRequests::experience.size(), 3u);
-    // The first of them still saw the other standing: a replacement and a drop for it.
-    EXPECT_EQ(FlowRequests::npcRequests, 1);
+    EXPECT_EQ(UserInfo::rewardVO->exp, 3 * 15);
+    // The first of them still saw the other standing and asked for a replacement, which
+    // the clean-up no longer places.
+    EXPECT_EQ(replacements(), 0);
     EXPECT_EQ(FightInfo::gameStatus, GameConst::START);
     runFor(500);
     EXPECT_EQ(FightInfo::gameStatus, GameConst::END);
@@ -158,7 +195,7 @@ TEST_F(NpcLoopsTest, ADeathOutsideAFightCountsNothing) {
     FightInfo::gameStatus = GameConst::END;
     enemy(2, 800, RoleConst::UNIT_BOSS)->doDie();
     EXPECT_EQ(FightControl::bossDieCount, 0);
-    EXPECT_TRUE(FlowRequests::experience.empty());
+    EXPECT_EQ(UserInfo::rewardVO->exp, 0);
 }
 
 }  // namespace

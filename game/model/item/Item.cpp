@@ -9,7 +9,7 @@
 #include "engine/utils/MyNumberUtil.h"
 #include "engine/utils/ResourceUtil.h"
 #include "game/control/FightControl.h"
-#include "game/control/standin/GameControl.h"
+#include "game/control/GameControl.h"
 #include "game/model/GameInfo.h"
 #include "game/model/RewardVO.h"
 #include "game/model/UserInfo.h"

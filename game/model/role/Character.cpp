@@ -12,10 +12,11 @@
 #include "game/control/RoleControl.h"
 #include "game/control/ValueCalcControl.h"
 #include "game/control/standin/BuffFactory.h"
-#include "game/control/standin/GameControl.h"
+#include "game/control/GameControl.h"
 #include "game/model/FightInfo.h"
 #include "game/model/role/UnitStats.h"
-#include "game/view/standin/Screens.h"
+#include "game/view/game/GameView.h"
+#include "game/view/standin/UILayer.h"
 #include "platform/core/Context.h"
 
 #include <algorithm>

@@ -8,7 +8,7 @@
 #include "game/constant/GameConst.h"
 #include "game/control/FightControl.h"
 #include "game/control/RoleControl.h"
-#include "game/control/standin/GameControl.h"
+#include "game/control/GameControl.h"
 #include "game/model/FightInfo.h"
 #include "game/model/GameInfo.h"
 #include "game/model/UserInfo.h"

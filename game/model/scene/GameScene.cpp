@@ -10,6 +10,7 @@
 #include "engine/manager/ViewManager.h"
 #include "engine/object/GameEffect.h"
 #include "engine/ui/InputMode.h"
+#include "engine/utils/FrameRateUtil.h"
 #include "engine/utils/NumberCut.h"
 #include "game/constant/GameConst.h"
 #include "game/constant/ViewConst.h"
@@ -158,7 +159,7 @@ void GameScene::setOverEffect(int time) {
             list->forEach([](const std::string&, std::shared_ptr<Character> actor) {
                 if (actor) actor->setAminaDelay(1);
             });
-        qv::context().loop->setFrameRate(MainConst::FPS);
+        FrameRateUtil::setFrameRate(MainConst::FPS);
     });
 }
 

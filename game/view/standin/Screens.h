@@ -5,13 +5,14 @@
 #include "engine/manager/ViewManager.h"
 #include "game/constant/GameConst.h"
 #include "game/constant/ViewConst.h"
+#include "game/control/ArchiveManager.h"
 #include "game/control/FightControl.h"
+#include "game/control/GameControl.h"
 #include "game/model/FightInfo.h"
+#include "game/model/GameInfo.h"
 #include "game/model/record/EquipVO.h"
-#include "game/model/scene/GameScene.h"
 #include "game/view/standin/SkillInfoBox.h"
 #include "game/view/standin/StandInWindow.h"
-#include "game/view/standin/UILayer.h"
 #include "game/view/win/DialogueView.h"
 #include "game/view/win/PauseWin.h"
 
@@ -31,26 +32,17 @@ public:
     std::shared_ptr<SkillInfoBox> skillInfoBox = std::make_shared<SkillInfoBox>();
 };
 
-// The battle screen: its scene, built for every scene of a stage, and a HUD that answers
-// the refreshes (GameView.cpp).
-class GameView : public UIView {
-public:
-    GameView() : UIView(ViewConst::VIEW_GAME) {}
-    // Each battle load: a new scene, and a new HUD above it.
-    void createView() override;
-    // Each scene start: the scene is built, its actors placed and the HUD refilled.
-    void initScene();
-    // Between scenes and at a restart: the scene emptied (its pictures kept) and the boss
-    // bars dropped; the HUD stays.
-    void clearView();
-    void isShowUiLayer(bool) {}
-    std::shared_ptr<GameScene> gameScene;
-    std::shared_ptr<UILayer> uiLayer;
-};
-
+// The result window's opening as the real one opens (the rewards settled and saved), then
+// a plain panel.
 class GameOverWin : public StandInWindow {
 public:
     GameOverWin() : StandInWindow(ViewConst::WIN_GAMEOVER) {}
+    void initInfo() override {
+        if (GameInfo::levelOpenId < 1) GameInfo::levelOpenId = 1;
+        GameControl::setOverRewardInfo();
+        ArchiveManager::saveArchive();
+        StandInWindow::initInfo();
+    }
 };
 
 class SettingWin : public StandInWindow {

@@ -1,20 +1,42 @@
 #pragma once
-// Temporary stand-in for the battle HUD, which the battle change replaces: the refreshes
-// that the potion and battle rules call, recording the last of each.
+// Temporary stand-in for the battle HUD, which the HUD change replaces: a display layer
+// with the real joystick (so a hand can steer) and the auto-battle button where the HUD
+// puts them, the potion buttons' counts, and the refreshes the battle calls, recorded.
 
 #include "engine/iface/IView.h"
 #include "game/model/record/RoleLoadVO.h"
+#include "platform/display/Container.h"
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
-class UILayer : public IView {
+class Character;
+class JoyStick;
+class UIButton;
+
+class UILayer : public qv::Container, public IView {
 public:
-    void initInfo() override {}
-    void createView() override {}
+    static constexpr int HEAD_HEIGHT = 100;
+    static constexpr int PARTNER_TOP = 110;
+    static constexpr int PARTNER_STEP = 75;
+    static constexpr int PARTNER_HEIGHT = 70;
+    static constexpr int AUTO_FIGHT_X = 15;
+    static constexpr int AUTO_FIGHT_CENTRE = 42;  // of its game button, inside the button's place
+    static constexpr int STICK_X = 160;
+    static constexpr int STICK_FROM_BOTTOM = 150;
+    static constexpr int STICK_BALL = 50;
+    static constexpr int STICK_AREA = 130;
+
+    // Builds the layer for the profile as it stands: one partner card's height per partner.
+    static std::shared_ptr<UILayer> create();
+
+    void initInfo() override;
+    void createView() override;
     void dispose() override {}
-    void refHeadView() {}
+    void refHeadView() { ++headRefreshes; }
+    void refPartnerNameTxt(int card) { partnerNameRefreshes.push_back(card); }
     void setMpBarValue(const std::string& key, int value, const std::shared_ptr<RoleLoadVO>& roleLoad) {
         mpBarKey = key;
         mpBarValue = value;
@@ -31,30 +53,47 @@ public:
         bossHpBarValue = value;
         ++bossHpBarReports;
     }
-    // A boss's HP bar, stacked under the ones before it; none until a last scene places
-    // its bosses, and dropped between scenes.
-    void addBossHpView(const std::shared_ptr<RoleLoadVO>& roleLoad) { bossHpView.push_back(roleLoad); }
+    // A boss's HP bar, in a container made on top of the layer by the first one.
+    void addBossHpView(const std::shared_ptr<RoleLoadVO>& roleLoad);
+
     // A potion button re-showing its count.
     struct PharmacyButton {
         int shows = 0;
         void initInfo() { ++shows; }
     };
-    PharmacyButton btnPharmacyHp, btnPharmacyMp;
-    // The battle buttons: each cooldown sweep started, by slot.
+    // The battle buttons: the ability refreshes asked for (by actor key) and each
+    // cooldown sweep started, by slot.
     struct BtnView {
+        std::vector<std::string> checkedKeys;
         std::vector<int> cdSlots;
+        void checkGameBtnStat(const std::shared_ptr<Character>& actor);
         void playerSkillCd(int slot) { cdSlots.push_back(slot); }
     };
-    // The main hero's card: each HP shown.
+    // The main hero's card: each HP and each experience shown.
     struct HeadView {
         std::vector<int> hpValues;
+        std::vector<std::tuple<int, int, int>> expValues;  // experience, total, level
         void setHpBarValue(int value) { hpValues.push_back(value); }
+        void setExpBarValue(int exp, int total, int lv) { expValues.emplace_back(exp, total, lv); }
     };
+    // The boss bars of the scene: the records in the order added.
+    struct BossHpView : qv::Container {
+        std::vector<std::shared_ptr<RoleLoadVO>> records;
+    };
+
+    PharmacyButton btnPharmacyHp, btnPharmacyMp;
     BtnView btnView;
     HeadView headView;
+    std::shared_ptr<JoyStick> myJoyStick;
+    // The auto-battle button's place, under the last card, and its game button.
+    std::shared_ptr<qv::Container> btnAutoFight;
+    std::shared_ptr<UIButton> autoFightButton;
+    std::shared_ptr<BossHpView> bossHpView;
+
+    int initInfos = 0, headRefreshes = 0;
+    std::vector<int> partnerNameRefreshes;
     std::string mpBarKey, hpBarKey;
     int mpBarValue = 0, hpBarValue = 0, bossHpBarValue = 0;
     int hpBarReports = 0, bossHpBarReports = 0;
     std::shared_ptr<RoleLoadVO> mpBarRecord, hpBarRecord, bossHpBarRecord;
-    std::vector<std::shared_ptr<RoleLoadVO>> bossHpView;
 };

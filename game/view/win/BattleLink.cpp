@@ -1,12 +1,14 @@
 #include "game/view/win/BattleLink.h"
 
-#include "game/constant/GameConst.h"
 #include "game/control/AssetsControl.h"
-#include "game/model/FightInfo.h"
+#include "game/control/GameControl.h"
+#include "game/view/BattleView.h"
+#include "game/view/standin/UILayer.h"
 
-// The HUD is not yet a layer of its own and no scene ends yet: nothing to pass on.
-void BattleLink::showHud(bool) {}
-void BattleLink::showGameOver() {}
-void BattleLink::reStartGame() {}
-void BattleLink::exitGame() { FightInfo::gameStatus = GameConst::END; }
+void BattleLink::showHud(bool shown) {
+    if (auto hud = BattleView::hud()) hud->setVisible(shown);
+}
+void BattleLink::showGameOver() { GameControl::showGameOver(); }
+void BattleLink::reStartGame() { GameControl::reStartGame(); }
+void BattleLink::exitGame() { GameControl::exitGame(); }
 void BattleLink::loadGameMainRes() { AssetsControl::loadGameMainRes(); }

@@ -1,0 +1,107 @@
+// The battle screen: its three layers in order, a scene's set-up in them, the joystick
+// shown and hidden, the clearing between scenes, and one HUD per battle load.
+
+#include "FlowFixture.h"
+
+#include "engine/ui/JoyStick.h"
+
+namespace {
+
+using BattleViewTest = FlowFixture;
+
+TEST_F(BattleViewTest, EachLoadMakesTheSceneTheWeatherAndTheHudInThatOrderAndOneHudServesTheWholeLoad) {
+    partners({kPartner});
+    startBattle();
+    auto view = game();
+    ASSERT_EQ(view->numChildren(), 3u);
+    EXPECT_EQ(view->childAt(0), view->gameScene);
+    EXPECT_EQ(view->childAt(1), view->weatherLayer);
+    EXPECT_EQ(view->childAt(2), view->uiLayer);
+    EXPECT_FALSE(view->weatherLayer->mouseEnabled());
+    // The scene's set-up: its layers, the actors, the HUD refilled and shown.
+    ASSERT_TRUE(scene()->roleLayer);
+    EXPECT_EQ(scene()->roleLayer->parent(), scene()->mapLayer.get());
+    EXPECT_EQ(living(RoleConst::PLAYER).size(), 2u);
+    EXPECT_EQ(living(RoleConst::NPC).size(), 2u);  // sceneCount normal enemies; the boss waits for the last scene
+
+    const auto hud = view->uiLayer;
+    const auto sceneObject = view->gameScene;
+    const auto weather = view->weatherLayer;
+    hud->setVisible(false);
+    GameControl::enterNextScene();
+    EXPECT_EQ(view->uiLayer, hud);
+    EXPECT_EQ(view->gameScene, sceneObject);
+    EXPECT_EQ(view->weatherLayer, weather);
+    EXPECT_TRUE(hud->visible());
+    EXPECT_EQ(hud->initInfos, 2);
+    GameControl::reStartGame();
+    EXPECT_EQ(view->uiLayer, hud);
+    EXPECT_EQ(hud->initInfos, 3);
+
+    // The next battle load builds all three anew.
+    GameControl::exitGame();
+    EXPECT_EQ(view->uiLayer, hud);  // kept, off the stage
+    EXPECT_FALSE(hud->stage());
+    EXPECT_EQ(view->numChildren(), 0u);
+    loadBattle();
+    EXPECT_NE(view->uiLayer, hud);
+    EXPECT_NE(view->gameScene, sceneObject);
+    EXPECT_EQ(view->numChildren(), 3u);
+}
+
+TEST_F(BattleViewTest, TheJoystickShowsUnlessAutoBattleIsOnAndHidingItStandsTheSteeredHero) {
+    FightInfo::aotumaticBattle = true;
+    startBattle();
+    auto stick = hud()->myJoyStick;
+    EXPECT_FALSE(stick->visible());
+    EXPECT_TRUE(hud()->visible());
+
+    FightInfo::aotumaticBattle = false;
+    GameControl::reStartGame();
+    walkIn();
+    EXPECT_TRUE(stick->visible());
+    // A hand walks the main hero; hiding the stick reports power 0 once: he stands.
+    auto hero = FightInfo::mainHero;
+    hero->moveAction();
+    ASSERT_EQ(hero->status, RoleConst::MOVE);
+    game()->isShowUiLayer(false);
+    EXPECT_FALSE(stick->visible());
+    EXPECT_EQ(hero->status, RoleConst::NORMAL);
+    ASSERT_TRUE(SkillControl::joyObj);
+    EXPECT_EQ(SkillControl::joyObj->power, 0);
+    // A hidden stick takes no press.
+    stage->handlePointer(qv::PointerPhase::Press, 200, 490);
+    EXPECT_FALSE(stick->isHeld());
+    stage->handlePointer(qv::PointerPhase::Release, 200, 490);
+    game()->isShowUiLayer(true);
+    EXPECT_TRUE(stick->visible());
+}
+
+TEST_F(BattleViewTest, ClearingBetweenScenesEmptiesTheSceneAndDropsTheBossBarsButKeepsTheFrameCachesPictures) {
+    troop->setSceneCount(1);
+    startBattle();
+    auto view = game();
+    ASSERT_TRUE(view->uiLayer->bossHpView);
+    EXPECT_EQ(view->uiLayer->bossHpView->records, FightControl::bossRoleList);
+    const auto bars = view->uiLayer->bossHpView;
+    const auto frames = BitmapInfo::resBdList.getValue(kSheet);
+    const auto picture = frames->front().bitmap;
+
+    GameControl::clearHeros();
+    view->clearView();
+    EXPECT_EQ(view->gameScene->numChildren(), 0u);
+    EXPECT_FALSE(view->uiLayer->bossHpView);
+    EXPECT_FALSE(bars->parent());
+    EXPECT_EQ(view->numChildren(), 3u);  // the scene object, the weather and the HUD stay
+    // The cache's frames are whole: the next scene draws with them.
+    EXPECT_EQ(BitmapInfo::resBdList.getValue(kSheet), frames);
+    EXPECT_EQ(picture->width(), kFigureW);
+    EXPECT_FALSE(picture->pixels().pixels.empty());
+    FightControl::initGame();
+    walkIn();
+    ASSERT_TRUE(FightInfo::mainHero);
+    EXPECT_EQ(FightInfo::mainHero->avatar->bitmapData(), picture);
+    EXPECT_NE(view->uiLayer->bossHpView, bars);
+}
+
+}  // namespace
