@@ -56,6 +56,10 @@ void SingleSkilEffectlPlayer::stop() {
 void SingleSkilEffectlPlayer::dispose() {
     if (disposed_) return;
     disposed_ = true;
+    // Callers copy a callback before running it, so dropping them here is safe even from inside one;
+    // it also breaks any cycle a callback holding its own player would make.
+    callBack = nullptr;
+    endCallBack = nullptr;
     if (startCall_) loop().cancelCall(startCall_);
     startCall_ = 0;
     // Safe inside the timer's own tick: destroying a timer unregisters it.
