@@ -12,7 +12,7 @@
 
 namespace test_effects {
 
-struct EffectSpec {
+struct EffectShape {
     int sheet = 82000001;
     int lastFrame = 7;  // effectFrame
     int loop = 1;
@@ -25,23 +25,23 @@ struct EffectSpec {
     int cellH = 80;
 };
 
-inline std::shared_ptr<EffectVO> record(const EffectSpec& spec) {
+inline std::shared_ptr<EffectVO> record(const EffectShape& shape) {
     auto vo = std::make_shared<EffectVO>();
-    vo->setId(spec.sheet);
-    vo->setEffectFrame(spec.lastFrame);
-    vo->setLoop(spec.loop);
-    vo->setPlaySpeed(spec.speed);
-    vo->setStatu(spec.phase);
-    vo->setStartDelay(spec.delay);
-    vo->setOffsetX(spec.offsetX);
-    vo->setOffsetY(spec.offsetY);
-    vo->setDisplayW(spec.cellW);
-    vo->setDisplayH(spec.cellH);
+    vo->setId(shape.sheet);
+    vo->setEffectFrame(shape.lastFrame);
+    vo->setLoop(shape.loop);
+    vo->setPlaySpeed(shape.speed);
+    vo->setStatu(shape.phase);
+    vo->setStartDelay(shape.delay);
+    vo->setOffsetX(shape.offsetX);
+    vo->setOffsetY(shape.offsetY);
+    vo->setDisplayW(shape.cellW);
+    vo->setDisplayH(shape.cellH);
     return vo;
 }
 
-inline std::shared_ptr<Effect> effect(const EffectSpec& spec, const std::vector<std::shared_ptr<SubEffectVO>>& subs = {}) {
-    auto e = std::make_shared<Effect>(record(spec));
+inline std::shared_ptr<Effect> effect(const EffectShape& shape, const std::vector<std::shared_ptr<SubEffectVO>>& subs = {}) {
+    auto e = std::make_shared<Effect>(record(shape));
     for (const auto& sub : subs) e->addSubEffect(sub);
     return e;
 }

@@ -12,7 +12,7 @@
 
 namespace {
 
-using test_effects::EffectSpec;
+using test_effects::EffectShape;
 
 constexpr int kEffectSheet = 82000001;
 constexpr int kSubSheet = 82000002;
@@ -29,9 +29,9 @@ protected:
     ~EffectPlayersTest() override { SkillEffectCollectionInstance::getInstance().reset(); }
 
     // A container for the effect on the layer, its hit checks noted by game time.
-    std::shared_ptr<SkillEffectPlayer> onLayer(const EffectSpec& spec, int direction = RoleConst::RIGHT,
+    std::shared_ptr<SkillEffectPlayer> onLayer(const EffectShape& shape, int direction = RoleConst::RIGHT,
                                                const std::vector<std::shared_ptr<SubEffectVO>>& subs = {}) {
-        auto player = SkillEffectPlayer::create(test_effects::effect(spec, subs), direction);
+        auto player = SkillEffectPlayer::create(test_effects::effect(shape, subs), direction);
         player->mainPlayer()->callBack = [this] { checks.push_back(clock.nowMs() - started); };
         layer->addChild(player);
         started = clock.nowMs();

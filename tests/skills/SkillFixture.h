@@ -78,7 +78,7 @@ protected:
         ResInfo::getRoleVOList().put(id, vo);
     }
 
-    struct SkillSpec {
+    struct SkillShape {
         int kind = SkillConst::ONLY_HIT;
         int cd = 0;
         int mp = 0;
@@ -91,23 +91,23 @@ protected:
         bool hitEffect = false;
     };
     // A skill record and its effect group, of the same id.
-    static std::shared_ptr<EffectGroup> skill(int id, const SkillSpec& spec) {
+    static std::shared_ptr<EffectGroup> skill(int id, const SkillShape& shape) {
         auto vo = std::make_shared<SkillVO>();
         vo->setId(id);
-        vo->setCd(spec.cd);
-        vo->setMpCast(spec.mp);
-        vo->setDist(spec.dist);
-        vo->setActionMode(spec.mode);
-        vo->setBuff(spec.buff);
-        vo->setSoundId(spec.sound);
+        vo->setCd(shape.cd);
+        vo->setMpCast(shape.mp);
+        vo->setDist(shape.dist);
+        vo->setActionMode(shape.mode);
+        vo->setBuff(shape.buff);
+        vo->setSoundId(shape.sound);
         ResInfo::getSkillInfoList().put(id, vo);
         std::vector<std::shared_ptr<Effect>> effects;
-        if (spec.startEffect) effects.push_back(test_effects::effect({.sheet = kEffectSheet}));
-        if (spec.flyEffect)
+        if (shape.startEffect) effects.push_back(test_effects::effect({.sheet = kEffectSheet}));
+        if (shape.flyEffect)
             effects.push_back(test_effects::effect({.sheet = kEffectSheet, .loop = 0, .phase = SkillConst::FLY}));
-        if (spec.hitEffect)
+        if (shape.hitEffect)
             effects.push_back(test_effects::effect({.sheet = kEffectSheet, .lastFrame = 3, .phase = SkillConst::HIT}));
-        return test_effects::group(id, spec.kind, effects);
+        return test_effects::group(id, shape.kind, effects);
     }
 
     // An actor in the role layer and the registry, standing at the point; its AI is quiet

@@ -33,13 +33,13 @@ protected:
     }
     // A group of the kind with the effects named, its effect on the caster checking after
     // ticks 4 and 6, under a skill of the same id.
-    std::shared_ptr<EffectGroup> castWith(SkillSpec spec) {
-        auto group = skill(kSkill, spec);
-        if (spec.flyEffect) {
+    std::shared_ptr<EffectGroup> castWith(SkillShape shape) {
+        auto group = skill(kSkill, shape);
+        if (shape.flyEffect) {
             // The flying effect draws the projectile's picture.
             auto fly = test_effects::effect({.sheet = kProjectileSheet, .loop = 0, .phase = SkillConst::FLY});
-            group = std::make_shared<EffectGroup>(EffectGroupVO(kSkill, spec.kind));
-            if (spec.startEffect) group->addEffect(test_effects::effect({.sheet = kEffectSheet}));
+            group = std::make_shared<EffectGroup>(EffectGroupVO(kSkill, shape.kind));
+            if (shape.startEffect) group->addEffect(test_effects::effect({.sheet = kEffectSheet}));
             group->addEffect(fly);
             SkillEffectCollectionInstance::getInstance().addGroups({group});
         }
