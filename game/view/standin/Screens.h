@@ -5,15 +5,13 @@
 #include "engine/manager/ViewManager.h"
 #include "game/constant/GameConst.h"
 #include "game/constant/ViewConst.h"
-#include "game/control/ArchiveManager.h"
 #include "game/control/FightControl.h"
-#include "game/control/GameControl.h"
 #include "game/model/FightInfo.h"
-#include "game/model/GameInfo.h"
 #include "game/model/record/EquipVO.h"
 #include "game/view/standin/SkillInfoBox.h"
 #include "game/view/standin/StandInWindow.h"
 #include "game/view/win/DialogueView.h"
+#include "game/view/win/GameOverWin.h"
 #include "game/view/win/PauseWin.h"
 
 class MainView : public UIView {
@@ -30,19 +28,6 @@ public:
     void resetHeroList() { ++heroListResets; }
     int goldShows = 0, heroListResets = 0;
     std::shared_ptr<SkillInfoBox> skillInfoBox = std::make_shared<SkillInfoBox>();
-};
-
-// The result window's opening as the real one opens (the rewards settled and saved), then
-// a plain panel.
-class GameOverWin : public StandInWindow {
-public:
-    GameOverWin() : StandInWindow(ViewConst::WIN_GAMEOVER) {}
-    void initInfo() override {
-        if (GameInfo::levelOpenId < 1) GameInfo::levelOpenId = 1;
-        GameControl::setOverRewardInfo();
-        ArchiveManager::saveArchive();
-        StandInWindow::initInfo();
-    }
 };
 
 class SettingWin : public StandInWindow {

@@ -11,6 +11,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/utils/AssetsUtil.h"
 #include "game/constant/GameConst.h"
+#include "game/control/GameControl.h"
 #include "game/model/FightInfo.h"
 #include "game/model/GameInfo.h"
 #include "game/model/ResInfo.h"
@@ -18,7 +19,8 @@
 #include "game/model/record/StoryVO.h"
 #include "game/model/record/TroopVO.h"
 #include "game/model/role/Npc.h"
-#include "game/view/win/BattleLink.h"
+#include "game/view/BattleView.h"
+#include "game/view/standin/UILayer.h"
 #include "platform/core/Context.h"
 #include "platform/core/Log.h"
 #include "platform/display/Bitmap.h"
@@ -34,6 +36,11 @@ std::vector<std::size_t> characterCuts(const std::string& text) {
         cuts.push_back(pos);
     }
     return cuts;
+}
+
+// The battle screen's HUD layer, when there is one.
+void showHud(bool shown) {
+    if (auto hud = BattleView::hud()) hud->setVisible(shown);
 }
 
 int stepMs() {
@@ -61,7 +68,7 @@ void DialogueView::initInfo() {
 
 void DialogueView::createView() {
     if (FightInfo::gameStatus != GameConst::END) FightInfo::gameStatus = GameConst::REDEY;
-    BattleLink::showHud(false);
+    showHud(false);
 
     // The same window comes back at every talk: everything is made anew.
     cancelStep();
@@ -175,11 +182,11 @@ void DialogueView::endTalk() {
     qv::log::step("talk end");
     close();
     if (FightInfo::gameStatus == GameConst::END) {
-        BattleLink::showGameOver();
+        GameControl::showGameOver();
         return;
     }
     FightInfo::gameStatus = GameConst::START;
-    BattleLink::showHud(true);
+    showHud(true);
     if (!GameInfo::roleList) return;
     for (const auto& actor : GameInfo::roleList->getValues()) {
         if (!actor || actor->type != RoleConst::NPC) continue;

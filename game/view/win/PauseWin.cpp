@@ -6,9 +6,10 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICanvas.h"
 #include "engine/utils/ResourceUtil.h"
+#include "game/control/AssetsControl.h"
+#include "game/control/GameControl.h"
 #include "game/constant/GameConst.h"
 #include "game/model/FightInfo.h"
-#include "game/view/win/BattleLink.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Event.h"
 
@@ -56,9 +57,9 @@ void PauseWin::onClick(qv::Event& event) {
     if (name == "resumeBtn") {
         FightInfo::gameStatus = GameConst::START;
     } else if (name == "restartBtn") {
-        BattleLink::reStartGame();
+        GameControl::reStartGame();
     } else if (name == "mainMenuBtn") {
-        BattleLink::exitGame();
-        BattleLink::loadGameMainRes();
+        GameControl::exitGame();
+        AssetsControl::loadGameMainRes();
     }
 }
