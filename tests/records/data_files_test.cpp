@@ -201,6 +201,21 @@ TEST_F(DataFilesTest, StageCountsOutsideWhatAStageCanHoldAreBoundedWithADiagnost
                             "quorvane: test.xml: Troop 2 (id 2): sceneCount \"5100000000\": outside 0 to 20; read as 20"}));
 }
 
+// The reach becomes the radius of the range circle drawn at every area cast: a mistyped
+// one must not ask for a picture of gigabytes.
+TEST_F(DataFilesTest, ASkillsReachBeyondTheBattlefieldIsBoundedWithADiagnostic) {
+    ResInfo::setSkillInfo(*doc(R"(<Objects><obj id="1" Dist="8"/><obj id="2" Dist="40"/>
+        <obj id="3" Dist="100000"/><obj id="4" Dist="-2"/></Objects>)"));
+    const auto reach = [](int id) { return ResInfo::getSkillInfoList().getValue(id)->getDist(); };
+    EXPECT_EQ(reach(1), 8);
+    EXPECT_EQ(reach(2), 40);
+    EXPECT_EQ(reach(3), 40);
+    EXPECT_EQ(reach(4), 0);
+    EXPECT_EQ(logLines, (std::vector<std::string>{
+                            "quorvane: test.xml: obj 3 (id 3): Dist \"100000\": outside 0 to 40; read as 40",
+                            "quorvane: test.xml: obj 4 (id 4): Dist \"-2\": outside 0 to 40; read as 0"}));
+}
+
 TEST_F(DataFilesTest, ItemsAreListedTwiceAndRegisteredOnceWhenRepeated) {
     ResInfo::setEquips(*doc(R"(<Objects>
         <obj id="20100011" name="Sword" desc="sharp" icon="83100011" type="1" lv="2" price="1003" expropertie="81002:10;81001:10;81006:1"/>

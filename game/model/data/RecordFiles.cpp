@@ -16,6 +16,9 @@ namespace {
 // stage adds counts against its budget: both far above what a stage of the game asks.
 constexpr int kMaxSceneCount = 20;
 constexpr int kMaxTroopCount = 1000;
+// A skill's reach in units of 50 px becomes the radius of the range circle drawn for it
+// (a picture twice as wide): beyond the whole battlefield it means nothing more.
+constexpr int kMaxSkillDist = 40;
 }  // namespace
 
 std::vector<std::shared_ptr<RoleVO>> parseUnits(const qv::xml::XmlDocument& document) {
@@ -55,14 +58,16 @@ std::vector<std::shared_ptr<RoleVO>> parseUnits(const qv::xml::XmlDocument& docu
 
 std::vector<std::shared_ptr<SkillVO>> parseSkills(const qv::xml::XmlDocument& document) {
     std::vector<std::shared_ptr<SkillVO>> skills;
+    std::size_t number = 0;
     for (const auto& e : document.root().children("obj")) {
+        const bounded::RecordPlace place{document, e, ++number};
         auto vo = std::make_shared<SkillVO>();
         vo->setId(e.intAttribute("id"));                    // skill id
         vo->setName(e.textAttribute("name"));               // text: the Chinese name
         vo->setEnName(e.textAttribute("enName"));           // text: the English name
         vo->setIcon(e.intAttribute("icon"));                // button picture id
         vo->setEffectId(e.intAttribute("EffectID"));        // its effect group
-        vo->setDist(e.intAttribute("Dist"));                // range in units of 50 px
+        vo->setDist(bounded::count(place, "Dist", 0, kMaxSkillDist));  // range in units of 50 px
         vo->setCd(e.intAttribute("CD"));                    // cooldown in seconds
         vo->setMpCast(e.intAttribute("mpCast"));
         vo->setHitCast(e.intAttribute("hitCast"));          // damage points
