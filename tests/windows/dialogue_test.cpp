@@ -2,6 +2,8 @@
 
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UILabel.h"
+#include "engine/conf/AssetsConst.h"
+#include "game/control/load/XmlLoaderManager.h"
 #include "game/view/win/DialogueView.h"
 
 namespace {
@@ -143,6 +145,25 @@ TEST_F(DialogueTest, APlayedTalkOpensAndEndsInTheSameStep) {
     EXPECT_EQ(FightInfo::gameStatus, GameConst::START);
     EXPECT_EQ(traced("talk"), (std::vector<std::string>{"talk 1 12 0", "talk end"}));
     EXPECT_EQ(loop.pendingCallCount(), pendingBefore);
+}
+
+TEST_F(DialogueTest, APlayedTalkPlaysAgainOnceTheStoryDataIsReadAgain) {
+    // As a language change reads it: the talk's list is the story data's own.
+    const std::string plots =
+        "<?xml version=\"1.0\"?><plots><storys><level id=\"1\"><scene id=\"1\" stat=\"2\">"
+        "<story id=\"1\" roleId=\"11000001\" direction=\"0\" content=\"Onward.\"/>"
+        "</scene></level></storys></plots>";
+    for (int reading = 0; reading < 2; ++reading) {
+        ASSERT_TRUE(XmlLoaderManager::parseXmlFile(AssetsConst::PLOTS_ID, "plots.xml", plots));
+        for (int showing = 0; showing < 2; ++showing) {
+            FightInfo::gameStatus = GameConst::START;
+            open();
+            tapAt(500, 500);
+            tapAt(500, 500);
+            EXPECT_FALSE(windowShown(ViewConst::VIEW_DIALOGUE));
+        }
+    }
+    EXPECT_EQ(traced("talk 1"), (std::vector<std::string>{"talk 1 12 1", "talk 1 12 0", "talk 1 12 1", "talk 1 12 0"}));
 }
 
 TEST_F(DialogueTest, AWonSceneTalkKeepsEndThroughout) {
