@@ -3,6 +3,8 @@
 // texts) in simulated time, with a memory store and the --verbose trace kept without its
 // times. The loop's pending calls and running timers are noted at the moment the stage
 // starts loading, so a test can see that nothing of the battle is left once it is over.
+// It starts from the registries and battle state of a program just started, whatever ran
+// before it in the same process, and leaves them so.
 
 #include "engine/RuntimeFixture.h"
 
@@ -37,6 +39,9 @@
 class ContentBattleFixture : public RuntimeFixture {
 protected:
     ContentBattleFixture() : assets(loop, std::string(QUORVANE_BINARY_DIR) + "/assets") {
+        // The start-up chain takes its files off the registry's list: a start that stopped
+        // in an earlier test must not leave it short.
+        ResInfo::reset();
         std::string error;
         EXPECT_TRUE(fonts.open(assets.folder() + "/font/wqy-microhei.ttc", &error)) << error;
         ctx.fonts = &fonts;
@@ -67,6 +72,12 @@ protected:
         FightInfo::partnerHero.reset();
         FightInfo::aotumaticBattle = false;
         FightInfo::gameStatus = GameConst::REDEY;
+        FightInfo::fightStatus = GameConst::STAT_FAILURE;
+        GameInfo::currScene = 1;
+        GameInfo::levelOpenId = GameInfo::hardLevelOpenId = 1;
+        GameInfo::levelStatSet = nlohmann::ordered_json::object();
+        GameInfo::hardLevelStatSet = nlohmann::ordered_json::object();
+        UserInfo::rewardVO.reset();
         FightControl::dispose();
         SkillControl::joyObj.reset();
         LoadInfo::startLoadList.reset();
