@@ -10,6 +10,9 @@
 #ifndef QUORVANE_RELEASE_TYPE
 #define QUORVANE_RELEASE_TYPE 2
 #endif
+#ifndef QUORVANE_COMMUNITY_GROUP
+#define QUORVANE_COMMUNITY_GROUP "10000000"
+#endif
 
 class MainConst {
 public:
@@ -22,6 +25,8 @@ public:
     static constexpr int OS = QUORVANE_OS;
     // Edition: 1 free with advertising, 2 full.
     static constexpr int releaseType = QUORVANE_RELEASE_TYPE;
+    // The community group's number the credits show.
+    static constexpr const char* COMMUNITY_GROUP = QUORVANE_COMMUNITY_GROUP;
 
     // Design pixels per screen pixel on each axis (stretched builds); the joystick uses them.
     inline static double appScaleX = 1;

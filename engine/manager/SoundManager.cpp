@@ -3,6 +3,7 @@
 #include "engine/conf/SoundRes.h"
 #include "engine/manager/BuiltinSounds.h"
 #include "platform/core/Context.h"
+#include "platform/core/Log.h"
 #include "platform/loop/Clock.h"
 
 namespace {
@@ -17,8 +18,14 @@ void applyVolume(const std::shared_ptr<SoundChannel>& channel, double volume) {
 
 void SoundManager::isCloseMusic(bool closed) {
     isCloseMusic_ = closed;
+    qv::log::step(closed ? "music off" : "music on");
     if (closed) stopBgMusic();
     else openMusic();
+}
+
+void SoundManager::isCloseSoundEffect(bool closed) {
+    isCloseSoundEffect_ = closed;
+    qv::log::step(closed ? "sound effects off" : "sound effects on");
 }
 
 void SoundManager::playBgMusic(const std::string& file, int loops) {

@@ -51,7 +51,7 @@ public:
     static void isCloseMusic(bool closed);
     // Short sounds switched off; sounds already playing go on.
     static bool isCloseSoundEffect() { return isCloseSoundEffect_; }
-    static void isCloseSoundEffect(bool closed) { isCloseSoundEffect_ = closed; }
+    static void isCloseSoundEffect(bool closed);
 
     // Starts the file from its beginning, stopping the current track; nothing while the
     // music is off (and the file is not remembered). loops counts the repeats: 0 plays once.

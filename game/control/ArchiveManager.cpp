@@ -84,6 +84,7 @@ void ArchiveManager::loadArchive() {
 
 void ArchiveManager::delArchive() {
     if (!checkHasArchive()) return;
+    qv::log::step("profile reset");
     store()->clear();
     // The cleared store reaches the file at once, so the reset survives a restart.
     if (!store()->flush()) qv::log::diagnostic("reset not written: " + store()->lastError());

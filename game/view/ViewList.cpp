@@ -1,10 +1,13 @@
 #include "game/view/ViewList.h"
 
 #include "engine/manager/ViewManager.h"
-#include "game/view/standin/InitView.h"
-#include "game/view/standin/LoadingView.h"
-#include "game/view/standin/PlotView.h"
 #include "game/view/game/GameView.h"
+#include "game/view/level/LevelsWin.h"
+#include "game/view/main/InitView.h"
+#include "game/view/main/LoadingView.h"
+#include "game/view/plot/PlotView.h"
+#include "game/view/setting/AboutWin.h"
+#include "game/view/setting/SettingWin.h"
 #include "game/view/standin/Screens.h"
 #include "game/view/standin/UILayer.h"
 

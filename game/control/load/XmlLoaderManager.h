@@ -22,6 +22,8 @@ public:
     // Parses text as the data file of that id and hands it to its parser. False, with
     // the diagnostic written, when the file cannot be taken. Tests and the fuzzers call it.
     static bool parseXmlFile(int fileId, const std::string& path, const std::string& text);
+    // Drops every load still in flight: none of them calls back or is parsed.
+    void cancelLoads() { loaders_.clear(); }
 
 private:
     void onLoaded(MyUrlLoader* loader, qv::TextResult result);

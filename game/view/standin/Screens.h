@@ -18,6 +18,11 @@ class MainView : public UIView {
 public:
     MainView() : UIView(ViewConst::VIEW_MAIN) {}
     void createView() override { FightInfo::gameStatus = GameConst::END; }
+    // What the settings and the credits ask of the menu.
+    void setTxtInfo() { ++relabels; }
+    void setViewShow(bool show) { buttonsShown = show; }
+    int relabels = 0;
+    bool buttonsShown = true;
 };
 
 class HeroView : public UIView {
@@ -28,11 +33,6 @@ public:
     void resetHeroList() { ++heroListResets; }
     int goldShows = 0, heroListResets = 0;
     std::shared_ptr<SkillInfoBox> skillInfoBox = std::make_shared<SkillInfoBox>();
-};
-
-class SettingWin : public StandInWindow {
-public:
-    SettingWin() : StandInWindow(ViewConst::WIN_SETTING) {}
 };
 
 class StoreWin : public StandInWindow {
@@ -62,16 +62,6 @@ public:
     int goldShows = 0, cellRefreshes = 0, listBuilds = 0;
     bool itemsTabSelected = false;
     std::shared_ptr<EquipVO> shownItem;
-};
-
-class LevelsWin : public StandInWindow {
-public:
-    LevelsWin() : StandInWindow(ViewConst::WIN_LEVELS) {}
-};
-
-class AboutWin : public StandInWindow {
-public:
-    AboutWin() : StandInWindow(ViewConst::WIN_ABOUT) {}
 };
 
 class HeroUseItemView : public StandInWindow {

@@ -1,0 +1,190 @@
+// The settings and the credits, pressed through the stage.
+
+#include "MenusFixture.h"
+
+#include "engine/conf/SettingsConfig.h"
+#include "engine/manager/SoundManager.h"
+#include "game/control/ArchiveManager.h"
+#include "game/control/load/XmlLoaderManager.h"
+#include "game/model/PlotInfo.h"
+#include "game/view/setting/SettingWin.h"
+#include "game/view/standin/Screens.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+constexpr double kX = 568;
+constexpr double kMusicY = 120, kEffectsY = 210, kLanguageY = 300, kResetY = 390, kAboutY = 480;
+
+std::string contentFile(const std::string& relative) {
+    std::ifstream in(std::string(QUORVANE_SOURCE_DIR) + "/content/assets/" + relative);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class SettingsTest : public MenusFixture {
+protected:
+    SettingsTest() {
+        for (const char* code : {"en", "zh", "tw"})
+            for (const char* file : {"unit.xml", "item.xml", "plots.xml"})
+                assets.addText(std::string("assets/") + code + "/conf/" + file,
+                               contentFile(std::string(code) + "/conf/" + file));
+        SettingsConfig::setLangueString("en");
+        ViewManager::enterView(ViewConst::VIEW_MAIN);
+        runFor(200);
+        openSettings();
+    }
+    ~SettingsTest() override {
+        SettingsConfig::setLangueString("zh");
+        PlotInfo::openingStory.clear();
+        SettingsConfig::effectOpenStutas = SettingsConfig::weatherOpenStutas = true;
+    }
+    void openSettings() {
+        ViewManager::showWin(ViewConst::WIN_SETTING, true, nullptr, true);
+        runFor(500);
+    }
+    static bool settingsOpen() { return ViewManager::viewIsShow(ViewConst::WIN_SETTING); }
+    std::shared_ptr<MainView> menu() {
+        return std::dynamic_pointer_cast<MainView>(ViewManager::getView(ViewConst::VIEW_MAIN));
+    }
+    int loadLines() const {
+        return static_cast<int>(std::count_if(traced.begin(), traced.end(),
+                                              [](const std::string& line) { return line.rfind("load ", 0) == 0; }));
+    }
+    bool soundCalled(std::string_view prefix) const {
+        return std::any_of(sound.calls().begin(), sound.calls().end(),
+                           [&](const std::string& call) { return call.rfind(prefix, 0) == 0; });
+    }
+};
+
+TEST_F(SettingsTest, MusicOffAndOnRestartsTheMenuTrackFromItsBeginning) {
+    traceLines();
+    SoundManager::openMusic();
+    sound.clearCalls();
+    tap(kX, kMusicY);
+    EXPECT_TRUE(SoundManager::isCloseMusic());
+    EXPECT_TRUE(soundCalled("stopMusic"));
+    sound.clearCalls();
+    tap(kX, kMusicY);
+    EXPECT_FALSE(SoundManager::isCloseMusic());
+    EXPECT_TRUE(soundCalled("playMusic assets/music/mainMenu.mp3")) << ::testing::PrintToString(sound.calls());
+    EXPECT_TRUE(tracedHas("music off"));
+    EXPECT_TRUE(tracedHas("music on"));
+}
+
+TEST_F(SettingsTest, EffectsSwitchClicksOnlyWhenTurnedOnAndLeavesVisualsAlone) {
+    SettingsConfig::weatherOpenStutas = false;
+    sound.clearCalls();
+    tap(kX, kEffectsY);
+    EXPECT_TRUE(SoundManager::isCloseSoundEffect());
+    EXPECT_FALSE(soundCalled("playEffect"));
+    tap(kX, kEffectsY);
+    EXPECT_FALSE(SoundManager::isCloseSoundEffect());
+    EXPECT_TRUE(soundCalled("playEffect"));
+    EXPECT_TRUE(SettingsConfig::effectOpenStutas);
+    EXPECT_FALSE(SettingsConfig::weatherOpenStutas);
+    EXPECT_TRUE(settingsOpen());
+}
+
+TEST_F(SettingsTest, ThreeLanguagePressesComeBackAfterThreeReloadsOfThreeFiles) {
+    traceLines();
+    const int relabelsBefore = menu()->relabels;
+    std::vector<std::string> codes;
+    for (int press = 0; press < 3; ++press) {
+        tap(kX, kLanguageY);
+        codes.push_back(SettingsConfig::getLangueString());
+        deliverAll();
+    }
+    EXPECT_EQ(codes, (std::vector<std::string>{"zh", "tw", "en"}));
+    EXPECT_EQ(loadLines(), 9);
+    EXPECT_TRUE(tracedHas("load assets/tw/conf/plots.xml"));
+    EXPECT_EQ(menu()->relabels, relabelsBefore + 3);  // the menu relabels under the open window
+    EXPECT_TRUE(settingsOpen());
+    ASSERT_FALSE(PlotInfo::openingStory.empty());
+    EXPECT_EQ(PlotInfo::openingStory.front()->getContent().rfind("For a thousand years", 0), 0u);
+}
+
+TEST_F(SettingsTest, FilesOfAnEarlierLanguageChangeArrivingLastAreNotParsed) {
+    assets.holdDeliveries(true);
+    tap(kX, kLanguageY);  // to zh, its files held
+    tap(kX, kLanguageY);  // to tw
+    ASSERT_EQ(SettingsConfig::getLangueString(), "tw");
+    for (const char* file : {"unit.xml", "item.xml", "plots.xml"}) assets.deliver(std::string("assets/tw/conf/") + file);
+    for (const char* file : {"unit.xml", "item.xml", "plots.xml"}) assets.deliver(std::string("assets/zh/conf/") + file);
+    assets.holdDeliveries(false);
+    runFor(50);
+
+    // Every record in the language chosen last.
+    auto twRecords = [&] {
+        PreloadFixture::resetState();
+        for (const char* file : {"unit.xml", "item.xml", "plots.xml"}) {
+            const std::string path = std::string("assets/tw/conf/") + file;
+            XmlLoaderManager::parseXmlFile(file[0] == 'u' ? 4 : file[0] == 'i' ? 9 : 10, path,
+                                           contentFile(std::string("tw/conf/") + file));
+        }
+    };
+    const std::string hero = ResInfo::getRoleVOList().getValue(11000030)->getRoleName();
+    const std::string item = ResInfo::getEquips().getValue(25500001)->getName();
+    const std::string story = PlotInfo::openingStory.front()->getContent();
+    twRecords();
+    EXPECT_EQ(hero, ResInfo::getRoleVOList().getValue(11000030)->getRoleName());
+    EXPECT_EQ(item, ResInfo::getEquips().getValue(25500001)->getName());
+    EXPECT_EQ(story, PlotInfo::openingStory.front()->getContent());
+}
+
+TEST_F(SettingsTest, ResetAsksOnlyWithASaveAndNoChangesNothing) {
+    tap(kX, kResetY);
+    EXPECT_FALSE(UIAlert::isShow());
+    EXPECT_TRUE(settingsOpen());
+
+    ASSERT_TRUE(ArchiveManager::saveArchive());
+    GameInfo::levelOpenId = 7;
+    tap(kX, kResetY);
+    EXPECT_TRUE(UIAlert::isShow());
+    tap(668, 408);  // No
+    EXPECT_FALSE(UIAlert::isShow());
+    EXPECT_TRUE(settingsOpen());
+    EXPECT_TRUE(ArchiveManager::checkHasArchive());
+    EXPECT_EQ(GameInfo::levelOpenId, 7);
+}
+
+TEST_F(SettingsTest, ResetYesClearsTheProfileAndKeepsTheSwitchesLanguageAndMode) {
+    traceLines();
+    ASSERT_TRUE(ArchiveManager::saveArchive());
+    GameInfo::levelOpenId = 7;
+    GameInfo::gameDifficulty = 2;
+    tap(kX, kMusicY);  // music off
+    tap(kX, kLanguageY);  // zh
+    deliverAll();
+    tap(kX, kResetY);
+    tap(468, 408);  // Yes
+    EXPECT_TRUE(tracedHas("profile reset"));
+    EXPECT_FALSE(settingsOpen());
+    EXPECT_FALSE(ArchiveManager::checkHasArchive() && GameInfo::levelOpenId != 1);
+    EXPECT_EQ(GameInfo::levelOpenId, 1);
+    EXPECT_TRUE(SoundManager::isCloseMusic());
+    EXPECT_EQ(SettingsConfig::getLangueString(), "zh");
+    EXPECT_EQ(GameInfo::gameDifficulty, 2);
+}
+
+TEST_F(SettingsTest, CreditsHideTheMenuButtonsAndLeadBackToTheSettings) {
+    tap(kX, kAboutY);
+    EXPECT_FALSE(settingsOpen());
+    EXPECT_TRUE(ViewManager::viewIsShow(ViewConst::WIN_ABOUT));
+    EXPECT_FALSE(menu()->buttonsShown);
+    tap(568, 569);  // back
+    EXPECT_FALSE(ViewManager::viewIsShow(ViewConst::WIN_ABOUT));
+    EXPECT_TRUE(menu()->buttonsShown);
+    EXPECT_TRUE(settingsOpen());
+    runFor(500);
+    tap(763, 85);  // close, with the zoom-out
+    EXPECT_TRUE(settingsOpen());
+    runFor(500);
+    EXPECT_FALSE(settingsOpen());
+}
+
+}  // namespace
