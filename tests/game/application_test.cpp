@@ -2,6 +2,7 @@
 
 #include "Quorvane.h"
 #include "engine/conf/GameRes.h"
+#include "engine/ui/UICanvas.h"
 #include "engine/conf/MainConst.h"
 #include "engine/conf/MapConst.h"
 #include "engine/conf/SettingsConfig.h"
@@ -42,7 +43,8 @@ protected:
         auto screens = ViewManager::viewLayer();
         if (!screens || screens->numChildren() != 1) return nullptr;
         auto view = std::dynamic_pointer_cast<qv::Container>(screens->childAt(0));
-        return view && view->numChildren() ? std::dynamic_pointer_cast<qv::Bitmap>(view->childAt(0)) : nullptr;
+        auto canvas = view && view->numChildren() ? std::dynamic_pointer_cast<UICanvas>(view->childAt(0)) : nullptr;
+        return canvas ? std::dynamic_pointer_cast<qv::Bitmap>(canvas->skin()) : nullptr;
     }
 };
 
@@ -87,7 +89,9 @@ TEST_F(ApplicationTest, LogoFollowsTheDeviceLanguage) {
         ASSERT_NE(logo, nullptr) << c.locale;
         auto expected = c.english ? GameRes::enLogo() : GameRes::zhLogo();
         EXPECT_EQ(logo->bitmapData()->pixels().pixels, expected->bitmapData()->pixels().pixels) << c.locale;
-        EXPECT_DOUBLE_EQ(logo->x(), (1136 - expected->width()) / 2) << c.locale;
+        const double width = c.english ? 632 : 850;
+        EXPECT_DOUBLE_EQ(logo->width(), width) << c.locale;
+        EXPECT_DOUBLE_EQ(logo->parent()->x(), (1136 - width) / 2) << c.locale;
     }
 }
 
