@@ -6,7 +6,7 @@
 #include "engine/ui/UIWindow.h"
 #include "game/constant/ViewConst.h"
 #include "game/control/AssetsControl.h"
-#include "game/control/standin/GameControl.h"
+#include "game/control/GameControl.h"
 #include "game/model/GameInfo.h"
 #include "game/model/record/TroopVO.h"
 #include "game/view/level/LevelsWin.h"
