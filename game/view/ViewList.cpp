@@ -5,6 +5,7 @@
 #include "game/view/level/LevelsWin.h"
 #include "game/view/main/InitView.h"
 #include "game/view/main/LoadingView.h"
+#include "game/view/main/MainView.h"
 #include "game/view/plot/PlotView.h"
 #include "game/view/setting/AboutWin.h"
 #include "game/view/setting/SettingWin.h"

@@ -40,6 +40,7 @@ bool SdlDevice::openUrl(const std::string& url) {
         log::diagnostic("refused to open a link that is not a plain web address");
         return false;
     }
+    if (!opensLinks_) return true;
     if (SDL_OpenURL(url.c_str()) != 0) {
         log::diagnostic(std::string("cannot open a link: ") + SDL_GetError());
         return false;

@@ -21,7 +21,9 @@ public:
     void keepAwake(bool on) override;
     // A hint SDL reads when it makes the window: call it before.
     void lockLandscape() override;
+    // Without opensLinks (headless runs) an acceptable link is only reported as opened.
     bool openUrl(const std::string& url) override;
+    void opensLinks(bool on) { opensLinks_ = on; }
     void setRenderQuality(RenderQuality quality) override;
     RenderQuality renderQuality() const override { return quality_; }
     void reclaimMemory() override {}
@@ -33,6 +35,7 @@ public:
 private:
     std::string override_;
     RenderQuality quality_ = RenderQuality::High;
+    bool opensLinks_ = true;
 };
 
 }  // namespace qv

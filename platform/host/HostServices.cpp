@@ -20,6 +20,8 @@ HostServices::~HostServices() = default;
 bool HostServices::start(const Options& options, const std::string& assetsDir, EventLoop& loop, Context& context,
                          std::string& error) {
     device = std::make_unique<SdlDevice>(options.lang);
+    // Nobody sees a headless run: it starts no browser.
+    device->opensLinks(!options.headless);
     // The window's close button ends the program; the game may listen for it itself.
     device->setOnCloseRequest([&loop] { loop.quit(0); });
     context.device = device.get();

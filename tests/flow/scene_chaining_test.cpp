@@ -6,6 +6,7 @@
 #include "engine/manager/SoundManager.h"
 #include "engine/ui/PopUpTip.h"
 #include "engine/ui/UIAlert.h"
+#include "platform/builtin/Builtin.h"
 
 namespace {
 
@@ -121,7 +122,8 @@ TEST_F(SceneChainingTest, LeavingTheBattleReleasesItAndPlaysTheMenuMusic) {
     EXPECT_EQ(game()->weatherLayer->stops, 1);
     EXPECT_EQ(musicPlays(SoundManager::gameMusicFile, qv::SoundSystem::kLoopForever), 1);
     EXPECT_EQ(game()->numChildren(), 0u);
-    // A screen named is entered.
+    // A screen named is entered; it shows texts of the language.
+    texts.load("zh", qv::builtin::asString(qv::builtin::textBundle("zh")));
     GameControl::exitGame(ViewConst::VIEW_HERO);
     EXPECT_EQ(ViewManager::currViewName, ViewConst::VIEW_HERO);
     EXPECT_EQ(problems(), 0);

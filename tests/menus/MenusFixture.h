@@ -1,10 +1,13 @@
 #pragma once
-// The game fixture with stage records, taps through the stage, and the --verbose lines
-// caught without their times.
+// The game fixture with stage records, an empty main menu, taps through the stage, and the
+// --verbose lines caught without their times.
 
 #include "game/constant/ViewConst.h"
+#include "game/control/MainControl.h"
+#include "game/view/main/MainView.h"
 #include "game/model/record/TroopVO.h"
 #include "pictures/GameFixture.h"
+#include "platform/builtin/Builtin.h"
 #include "platform/core/Log.h"
 #include "platform/display/Stage.h"
 #include "platform/text/FontLibrary.h"
@@ -20,6 +23,7 @@ protected:
         std::string error;
         EXPECT_TRUE(fonts.open("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", &error)) << error;
         ctx.fonts = &fonts;
+        for (const char* code : {"en", "zh", "tw"}) texts.load(code, qv::builtin::asString(qv::builtin::textBundle(code)));
     }
     ~MenusFixture() override {
         qv::log::setVerbose(false);
@@ -35,6 +39,17 @@ protected:
             troops.put(id, troop);
         }
         ResInfo::setTroopList(std::move(troops));
+    }
+
+    // The main menu built over an empty battlefield (no party, no map pictures), on stage.
+    void enterMenu() {
+        MainControl::playerRoleList.clear();
+        ViewManager::enterView(ViewConst::VIEW_MAIN);
+        menu()->createView();
+        runFor(200);
+    }
+    static std::shared_ptr<MainView> menu() {
+        return std::dynamic_pointer_cast<MainView>(ViewManager::getView(ViewConst::VIEW_MAIN));
     }
 
     void tap(double x, double y) {

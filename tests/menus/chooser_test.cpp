@@ -3,11 +3,11 @@
 #include "MenusFixture.h"
 
 #include "engine/ui/PagePointBar.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UISlideBox.h"
 #include "engine/utils/FrameRateUtil.h"
 #include "game/view/level/LevelItem.h"
 #include "game/view/level/LevelsWin.h"
-#include "game/view/standin/Screens.h"
 
 namespace {
 
@@ -15,8 +15,7 @@ class ChooserTest : public MenusFixture {
 protected:
     ChooserTest() {
         addStages(30);
-        ViewManager::enterView(ViewConst::VIEW_MAIN);
-        runFor(200);
+        enterMenu();
     }
     ~ChooserTest() override {
         GameInfo::levelStatSet = nlohmann::ordered_json::object();
@@ -86,8 +85,10 @@ TEST_F(ChooserTest, OpensOnThePageOfTheLimitWithOpenLockedAndStarredCells) {
             EXPECT_EQ(cell(4)->troopVO()->getEvaluate(), 3);
         }
         EXPECT_EQ(loop.frameRate(), 60);
+        EXPECT_FALSE(menu()->playGame->visible());
         tap(120, 582);  // back
         EXPECT_FALSE(chooserOpen());
+        EXPECT_TRUE(menu()->playGame->visible());
         EXPECT_EQ(loop.frameRate(), 50);
         EXPECT_FALSE(chooser()->levelItemList);
     }
@@ -100,7 +101,7 @@ TEST_F(ChooserTest, ModeSwitchRebuildsTheCellsAndReturnsToTheNormalLimit) {
     GameInfo::levelStatSet = wonUpTo(16);
     GameInfo::setLevelStatSet();
     open();
-    EXPECT_FALSE(std::dynamic_pointer_cast<MainView>(ViewManager::getView(ViewConst::VIEW_MAIN))->buttonsShown);
+    EXPECT_FALSE(menu()->playGame->visible());
     tap(1056, 43);  // to hard
     EXPECT_EQ(GameInfo::gameDifficulty, 2);
     EXPECT_EQ(page(), 0);

@@ -8,7 +8,9 @@
 #include "game/control/load/XmlLoaderManager.h"
 #include "game/model/PlotInfo.h"
 #include "game/view/setting/SettingWin.h"
-#include "game/view/standin/Screens.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "engine/utils/ResourceUtil.h"
 
 #include <algorithm>
 #include <fstream>
@@ -34,8 +36,7 @@ protected:
                 assets.addText(std::string("assets/") + code + "/conf/" + file,
                                contentFile(std::string(code) + "/conf/" + file));
         SettingsConfig::setLangueString("en");
-        ViewManager::enterView(ViewConst::VIEW_MAIN);
-        runFor(200);
+        enterMenu();
         openSettings();
     }
     ~SettingsTest() override {
@@ -48,9 +49,6 @@ protected:
         runFor(500);
     }
     static bool settingsOpen() { return ViewManager::viewIsShow(ViewConst::WIN_SETTING); }
-    std::shared_ptr<MainView> menu() {
-        return std::dynamic_pointer_cast<MainView>(ViewManager::getView(ViewConst::VIEW_MAIN));
-    }
     int loadLines() const {
         return static_cast<int>(std::count_if(traced.begin(), traced.end(),
                                               [](const std::string& line) { return line.rfind("load ", 0) == 0; }));
@@ -92,17 +90,20 @@ TEST_F(SettingsTest, EffectsSwitchClicksOnlyWhenTurnedOnAndLeavesVisualsAlone) {
 
 TEST_F(SettingsTest, ThreeLanguagePressesComeBackAfterThreeReloadsOfThreeFiles) {
     traceLines();
-    const int relabelsBefore = menu()->relabels;
-    std::vector<std::string> codes;
+    std::vector<std::string> codes, playLabels;
     for (int press = 0; press < 3; ++press) {
         tap(kX, kLanguageY);
         codes.push_back(SettingsConfig::getLangueString());
+        EXPECT_EQ(menu()->playGame->txtLalel()->text(), ResourceUtil::getLanguageStr("TXT_PLAY"));
+        playLabels.push_back(menu()->playGame->txtLalel()->text());
         deliverAll();
     }
     EXPECT_EQ(codes, (std::vector<std::string>{"zh", "tw", "en"}));
     EXPECT_EQ(loadLines(), 9);
     EXPECT_TRUE(tracedHas("load assets/tw/conf/plots.xml"));
-    EXPECT_EQ(menu()->relabels, relabelsBefore + 3);  // the menu relabels under the open window
+    // The menu relabels under the open window, in three different texts.
+    EXPECT_NE(playLabels[0], playLabels[2]);
+    EXPECT_NE(playLabels[1], playLabels[2]);
     EXPECT_TRUE(settingsOpen());
     ASSERT_FALSE(PlotInfo::openingStory.empty());
     EXPECT_EQ(PlotInfo::openingStory.front()->getContent().rfind("For a thousand years", 0), 0u);
@@ -175,10 +176,10 @@ TEST_F(SettingsTest, CreditsHideTheMenuButtonsAndLeadBackToTheSettings) {
     tap(kX, kAboutY);
     EXPECT_FALSE(settingsOpen());
     EXPECT_TRUE(ViewManager::viewIsShow(ViewConst::WIN_ABOUT));
-    EXPECT_FALSE(menu()->buttonsShown);
+    EXPECT_FALSE(menu()->playGame->visible());
     tap(568, 569);  // back
     EXPECT_FALSE(ViewManager::viewIsShow(ViewConst::WIN_ABOUT));
-    EXPECT_TRUE(menu()->buttonsShown);
+    EXPECT_TRUE(menu()->playGame->visible());
     EXPECT_TRUE(settingsOpen());
     runFor(500);
     tap(763, 85);  // close, with the zoom-out

@@ -5,6 +5,7 @@
 #include "engine/conf/SettingsConfig.h"
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/UILabel.h"
+#include "engine/utils/ResourceUtil.h"
 #include "game/model/PlotInfo.h"
 #include "game/view/main/InitView.h"
 #include "game/view/main/LoadingView.h"
@@ -72,7 +73,8 @@ TEST_F(StartScreensTest, LoadingScreenDrawsEachTipAfreshFromTheSeededSource) {
     auto shown = std::make_shared<LoadingView>();
     LoadingView& view = *shown;
     view.createView();
-    EXPECT_EQ(view.tipsTxt->text(), "TXT_TIPS\xEF\xBC\x9A" "TIPS_INFO_3");
+    EXPECT_EQ(view.tipsTxt->text(),
+              ResourceUtil::getLanguageStr("TXT_TIPS") + "\xEF\xBC\x9A" + ResourceUtil::getLanguageStr("TIPS_INFO_3"));
     EXPECT_EQ(view.tipsTxt->formatFont().size, 20);
     EXPECT_EQ(view.tipsTxt->formatFont().color, 0xFFFF00u);
     EXPECT_DOUBLE_EQ(view.tipsTxt->y(), 50);

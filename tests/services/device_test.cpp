@@ -32,6 +32,11 @@ TEST(DeviceLinkTest, OnlyPlainWebLinksOpen) {
     test::LogCapture log;
     EXPECT_FALSE(SdlDevice().openUrl("file:///etc/passwd"));
     EXPECT_EQ(log.lines.size(), 1u);
+    // A headless run's device starts no browser but still refuses what it would refuse.
+    SdlDevice headless;
+    headless.opensLinks(false);
+    EXPECT_TRUE(headless.openUrl("https://example.org/quorvane"));
+    EXPECT_FALSE(headless.openUrl("file:///etc/passwd"));
 }
 
 class SdlDeviceTest : public ::testing::Test {

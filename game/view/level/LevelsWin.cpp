@@ -14,7 +14,7 @@
 #include "game/model/GameInfo.h"
 #include "game/model/ResInfo.h"
 #include "game/view/level/LevelItem.h"
-#include "game/view/standin/Screens.h"
+#include "game/view/main/MainView.h"
 #include "platform/core/Log.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Event.h"

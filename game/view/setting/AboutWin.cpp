@@ -9,7 +9,8 @@
 #include "engine/ui/UILabel.h"
 #include "engine/utils/ResourceUtil.h"
 #include "game/constant/ViewConst.h"
-#include "game/view/standin/Screens.h"
+#include "game/view/main/MainView.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/Event.h"
 #include "platform/display/Shape.h"
 

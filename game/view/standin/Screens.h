@@ -1,8 +1,12 @@
 #pragma once
-// Temporary stand-ins for the screens and windows that the menus and battle changes
-// replace, each doing the least that start-up and the load flows ask of it.
+// Temporary stand-ins for the screens and windows that the management change replaces,
+// each doing the least that start-up, the load flows and the main menu ask of it.
 
+#include "engine/conf/MainConst.h"
 #include "engine/manager/ViewManager.h"
+#include "engine/ui/UIButton.h"
+#include "engine/utils/ResourceUtil.h"
+#include "game/control/AssetsControl.h"
 #include "game/constant/GameConst.h"
 #include "game/constant/ViewConst.h"
 #include "game/control/FightControl.h"
@@ -13,21 +17,24 @@
 #include "game/view/win/DialogueView.h"
 #include "game/view/win/GameOverWin.h"
 #include "game/view/win/PauseWin.h"
+#include "platform/display/Shape.h"
 
-class MainView : public UIView {
-public:
-    MainView() : UIView(ViewConst::VIEW_MAIN) {}
-    void createView() override { FightInfo::gameStatus = GameConst::END; }
-    // What the settings and the credits ask of the menu.
-    void setTxtInfo() { ++relabels; }
-    void setViewShow(bool show) { buttonsShown = show; }
-    int relabels = 0;
-    bool buttonsShown = true;
-};
+#include <functional>
+
+// The way back to the main menu, where the real screens put it: (40, H - height - 30).
+inline std::shared_ptr<UIButton> standInBackButton(qv::Container& parent, std::function<void()> back) {
+    auto button = UIButton::create({GameRes::buttonIcon(), GameRes::buttonDownIcon()},
+                                   [back = std::move(back)](qv::Event&) { back(); });
+    button->setTxtLabel(ResourceUtil::getLanguageStr("TXT_BACK"), 22);
+    parent.addChild(button);
+    button->setPosition(40, MainConst::APP_HEIGHT - button->height() - 30);
+    return button;
+}
 
 class HeroView : public UIView {
 public:
     HeroView() : UIView(ViewConst::VIEW_HERO) {}
+    void initInfo() override { standInBackButton(*this, [] { AssetsControl::loadGameMainRes(); }); }
     // The refreshes the hero and equipment rules ask for, counted.
     void setUserGold() { ++goldShows; }
     void resetHeroList() { ++heroListResets; }
@@ -35,12 +42,19 @@ public:
     std::shared_ptr<SkillInfoBox> skillInfoBox = std::make_shared<SkillInfoBox>();
 };
 
-class StoreWin : public StandInWindow {
+// Full-screen, so that its back button lands where the real store's does.
+class StoreWin : public UIWindow {
 public:
-    StoreWin() : StandInWindow(ViewConst::WIN_STORE) {}
+    StoreWin() : UIWindow(ViewConst::WIN_STORE) {}
     void initInfo() override {
         FightInfo::gameStatus = GameConst::PAUSE;
-        StandInWindow::initInfo();
+        auto screen = qv::Shape::create();
+        screen->graphics().beginFill(0x000000, 0);
+        screen->graphics().drawRect(0, 0, MainConst::APP_WIDTH, MainConst::APP_HEIGHT);
+        screen->graphics().endFill();
+        addChild(screen);
+        // The window outlives its button: the button goes with the window's subtree.
+        standInBackButton(*this, [this] { close(); });
     }
     void dispose() override {
         if (ViewManager::currViewName != ViewConst::VIEW_GAME) FightInfo::gameStatus = GameConst::END;
