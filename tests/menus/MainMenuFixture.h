@@ -2,6 +2,7 @@
 // The game started on the real content with the menus' test profile saved (level 15, stages
 // up to 16 open, a partner), run until its main menu stands with the party arrived.
 
+#include "StageTap.h"
 #include "game/ContentBattleFixture.h"
 
 #include "engine/conf/SettingsConfig.h"
@@ -42,10 +43,7 @@ protected:
         return std::dynamic_pointer_cast<MainView>(ViewManager::getView(ViewConst::VIEW_MAIN));
     }
     void tap(double x, double y) {
-        stage->handlePointer(qv::PointerPhase::Press, x, y);
-        runFor(20);
-        stage->handlePointer(qv::PointerPhase::Release, x, y);
-        runFor(20);
+        tapStage(*stage, [this](std::int64_t ms) { runFor(ms); }, x, y);
     }
 
     std::shared_ptr<Quorvane> app;

@@ -2,10 +2,11 @@
 // The game fixture with stage records, an empty main menu, taps through the stage, and the
 // --verbose lines caught without their times.
 
+#include "StageTap.h"
 #include "game/constant/ViewConst.h"
 #include "game/control/MainControl.h"
-#include "game/view/main/MainView.h"
 #include "game/model/record/TroopVO.h"
+#include "game/view/main/MainView.h"
 #include "pictures/GameFixture.h"
 #include "platform/builtin/Builtin.h"
 #include "platform/core/Log.h"
@@ -53,10 +54,7 @@ protected:
     }
 
     void tap(double x, double y) {
-        stage->handlePointer(qv::PointerPhase::Press, x, y);
-        runFor(20);
-        stage->handlePointer(qv::PointerPhase::Release, x, y);
-        runFor(20);
+        tapStage(*stage, [this](std::int64_t ms) { runFor(ms); }, x, y);
     }
 
     // From now on the --verbose lines go to `traced`, without their time.

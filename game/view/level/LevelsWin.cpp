@@ -13,6 +13,7 @@
 #include "game/constant/ViewConst.h"
 #include "game/model/GameInfo.h"
 #include "game/model/ResInfo.h"
+#include "game/view/ScreenCover.h"
 #include "game/view/level/LevelItem.h"
 #include "game/view/main/MainView.h"
 #include "platform/core/Log.h"
@@ -48,14 +49,6 @@ std::shared_ptr<qv::DisplayObject> cellPicture(TroopVO& troop) {
     return locked;
 }
 
-std::shared_ptr<qv::Shape> screenRect(double alpha) {
-    auto rect = qv::Shape::create();
-    rect->graphics().beginFill(0x000000, alpha);
-    rect->graphics().drawRect(0, 0, MainConst::APP_WIDTH, MainConst::APP_HEIGHT);
-    rect->graphics().endFill();
-    return rect;
-}
-
 void showMenuButtons(bool show) {
     if (auto menu = std::dynamic_pointer_cast<MainView>(ViewManager::getView(ViewConst::VIEW_MAIN)))
         menu->setViewShow(show);
@@ -67,7 +60,7 @@ LevelsWin::LevelsWin() : UIWindow(ViewConst::WIN_LEVELS) {}
 
 void LevelsWin::initInfo() {
     FrameRateUtil::setFrameRate(60);
-    addChildAt(screenRect(0.3), 0);
+    addChildAt(screenCover(0.3), 0);
     entryHandler_ = addEventListener(qv::EventType::ADDED_TO_STAGE, [this](qv::Event& event) {
         if (event.target() != this) return;
         removeEventListener(qv::EventType::ADDED_TO_STAGE, entryHandler_);
@@ -121,7 +114,7 @@ void LevelsWin::buildCells() {
         if (k % PAGE_CELLS == 0) {
             auto page = qv::Container::create();
             // A drag anywhere on the page reaches the slide box.
-            page->addChild(screenRect(0));
+            page->addChild(screenCover(0));
             pages.push_back(page);
         }
         auto cell = LevelItem::create(cellPicture(*stages[k]));

@@ -10,14 +10,12 @@
 #include "game/model/ResInfo.h"
 #include "platform/core/Context.h"
 #include "game/model/record/StoryVO.h"
+#include "game/view/ScreenCover.h"
 #include "platform/display/Shape.h"
 
 void PlotView::createView() {
     ++showing_;
-    auto black = qv::Shape::create();
-    black->graphics().beginFill(0x000000, 1);
-    black->graphics().drawRect(0, 0, MainConst::APP_WIDTH, MainConst::APP_HEIGHT);
-    addChild(black);
+    addChild(screenCover(1));
 
     storyTxt = UILabel::create();
     storyTxt->setFontSize(30);

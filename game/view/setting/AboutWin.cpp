@@ -9,6 +9,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/utils/ResourceUtil.h"
 #include "game/constant/ViewConst.h"
+#include "game/view/ScreenCover.h"
 #include "game/view/main/MainView.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Event.h"
@@ -50,10 +51,7 @@ AboutWin::AboutWin() : UIWindow(ViewConst::WIN_ABOUT) {}
 void AboutWin::createView() {
     addUI();
     auto canvas = UICanvas::create();
-    auto dim = qv::Shape::create();
-    dim->graphics().beginFill(0x000000, 0.5);
-    dim->graphics().drawRect(0, 0, MainConst::APP_WIDTH, MainConst::APP_HEIGHT);
-    canvas->addChild(dim);
+    canvas->addChild(screenCover(0.5));
     getUI()->addChild(canvas);
 
     auto line = [&](const std::string& text, double top, int size, std::uint32_t color, bool bold) {

@@ -14,6 +14,7 @@
 #include "game/model/record/EquipVO.h"
 #include "game/view/standin/SkillInfoBox.h"
 #include "game/view/standin/StandInWindow.h"
+#include "game/view/ScreenCover.h"
 #include "game/view/win/DialogueView.h"
 #include "game/view/win/GameOverWin.h"
 #include "game/view/win/PauseWin.h"
@@ -48,11 +49,7 @@ public:
     StoreWin() : UIWindow(ViewConst::WIN_STORE) {}
     void initInfo() override {
         FightInfo::gameStatus = GameConst::PAUSE;
-        auto screen = qv::Shape::create();
-        screen->graphics().beginFill(0x000000, 0);
-        screen->graphics().drawRect(0, 0, MainConst::APP_WIDTH, MainConst::APP_HEIGHT);
-        screen->graphics().endFill();
-        addChild(screen);
+        addChild(screenCover(0));
         // The window outlives its button: the button goes with the window's subtree.
         standInBackButton(*this, [this] { close(); });
     }
