@@ -5,8 +5,10 @@
 
 #include "engine/conf/RoleConst.h"
 #include "engine/conf/StorePages.h"
+#include "engine/manager/SoundManager.h"
 #include "engine/ui/UIButton.h"
 #include "game/model/scene/GameScene.h"
+#include "game/view/level/LevelsWin.h"
 #include "game/view/standin/WeatherLayer.h"
 
 #include <map>
@@ -164,6 +166,32 @@ TEST_F(MainMenuTest, LeavingClearsThePartyAndDisposesNoCachePicture) {
     ASSERT_TRUE(runUntil(5000, [this] { return menu()->parent() && menu()->playGame; }));
     runFor(3000);
     EXPECT_EQ(party().size(), 2u);
+}
+
+TEST_F(MainMenuTest, AConfirmedResetEndsOnANewMenuOfTheSingleHeroOnStageOnesBattlefield) {
+    saveProfile();
+    ASSERT_TRUE(startToMenu());
+    GameInfo::gameDifficulty = 2;
+    tap(60, 560);  // settings
+    runFor(500);
+    tap(568, 120);  // music off
+    tap(568, 390);  // reset
+    tap(468, 408);  // Yes
+    ASSERT_TRUE(runUntil(5000, [this] { return traced("profile new") && menu()->parent() && menu()->playGame; }));
+    runFor(3000);
+    const auto heroes = party();
+    ASSERT_EQ(heroes.size(), 1u);
+    EXPECT_EQ(heroes.at(0)->roleVO->getRoleId(), 11000030);
+    EXPECT_EQ(GameInfo::currTroopVO->getId(), 1);
+    EXPECT_EQ(LoadInfo::sceneMaps->getKeys(),
+              ResInfo::getMapsByType(ResInfo::getTroopList().getValue(1)->getMapId()).getKeys());
+    EXPECT_FALSE(menu()->evaluationBtn->visible());  // a new profile's level
+    EXPECT_TRUE(SoundManager::isCloseMusic());
+    EXPECT_EQ(SettingsConfig::getLangueString(), "en");
+    EXPECT_EQ(GameInfo::gameDifficulty, 2);
+
+    tap(568, 545);  // play
+    EXPECT_EQ(LevelsWin::levelOpenId, 1);
 }
 
 }  // namespace
