@@ -6,6 +6,7 @@
 
 #include "engine/ui/UIView.h"
 #include "game/constant/ViewConst.h"
+#include "game/model/weather/WeatherHost.h"
 #include "platform/display/EventDispatcher.h"
 
 #include <memory>
@@ -15,9 +16,9 @@ class Event;
 }
 class GameScene;
 class UIButton;
-class WeatherLayer;
 
-class MainView : public UIView {
+// The weather facade draws into weatherLayer (of WeatherHost) while the menu is the current screen.
+class MainView : public UIView, public WeatherHost {
 public:
     MainView() : UIView(ViewConst::VIEW_MAIN) {}
 
@@ -42,7 +43,6 @@ public:
     static constexpr int PLAY_CAPTION_SIZE = 30;
 
     std::shared_ptr<GameScene> gameScene;
-    std::shared_ptr<WeatherLayer> weatherLayer;
     std::shared_ptr<UIButton> playGame, settingBtn, heroBtn, storeBtn, evaluationBtn;
 
 private:
