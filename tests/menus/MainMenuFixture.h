@@ -36,8 +36,9 @@ protected:
     bool startToMenu() {
         app = std::make_shared<Quorvane>();
         app->start();
-        return runUntil(60000, [this] { return menu() && menu()->parent() && menu()->playGame; }) &&
-               (runFor(3000), true);
+        if (!runUntil(60000, [] { return menu() && menu()->parent() && menu()->playGame; })) return false;
+        runFor(3000);  // the party's walk-in
+        return true;
     }
     static std::shared_ptr<MainView> menu() {
         return std::dynamic_pointer_cast<MainView>(ViewManager::getView(ViewConst::VIEW_MAIN));

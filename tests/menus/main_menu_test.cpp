@@ -163,7 +163,7 @@ TEST_F(MainMenuTest, LeavingClearsThePartyAndDisposesNoCachePicture) {
     for (const auto& hero : heroes) EXPECT_TRUE(hero.expired());  // no follow step or heartbeat holds one
 
     tap(120, 582);  // the hero screen's way back
-    ASSERT_TRUE(runUntil(5000, [this] { return menu()->parent() && menu()->playGame; }));
+    ASSERT_TRUE(runUntil(5000, [] { return menu()->parent() && menu()->playGame; }));
     runFor(3000);
     EXPECT_EQ(party().size(), 2u);
 }
