@@ -1,5 +1,7 @@
 #include "platform/assets/PictureDecoder.h"
 
+#include "platform/assets/PlainPng.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -12,6 +14,8 @@ std::optional<PixelBuffer> decodePicture(SDL_RWops* stream, std::string* error) 
         return std::nullopt;
     };
     if (!stream) return fail("no stream");
+    PixelBuffer plain;
+    if (readPlainPng(stream, plain)) return plain;
     SDL_Surface* loaded = IMG_Load_RW(stream, 0);
     if (!loaded) return fail("not a picture");
     // ARGB8888 is one native uint32 per pixel as 0xAARRGGBB, the layout of PixelBuffer.

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 
@@ -297,6 +300,38 @@ TEST(PictureDecoderTest, EveryKindOfPngDecodesAsASurfaceConversionWouldGiveIt) {
         SDL_FreeSurface(argb);
         SDL_FreeSurface(loaded);
     }
+}
+
+TEST(PictureDecoderTest, PicturesOfTheBuildDecodeAsSdlImageGivesThem) {
+    // Every eighth picture file the build makes, and every one without alpha: the kinds the
+    // game loads, read by libpng where it is built in, must match SDL_image to the bit.
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(QUORVANE_BINARY_DIR) + "/assets"))
+        if (entry.path().extension() == ".png") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    ASSERT_GT(files.size(), 100u);
+    int compared = 0;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        char header[26] = {};
+        std::ifstream(files[i], std::ios::binary).read(header, sizeof header);
+        const bool withAlpha = header[25] == 6;  // the colour type of the first chunk
+        if (i % 8 != 0 && withAlpha) continue;
+        SDL_Surface* loaded = IMG_Load(files[i].c_str());
+        ASSERT_NE(loaded, nullptr) << files[i];
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+        SDL_RWops* stream = SDL_RWFromFile(files[i].c_str(), "rb");
+        std::string error;
+        const auto picture = decodePicture(stream, &error);
+        SDL_RWclose(stream);
+        ASSERT_TRUE(picture) << files[i] << ": " << error;
+        ASSERT_EQ(picture->width * 4, argb->pitch) << files[i];
+        const auto* expected = static_cast<const std::uint32_t*>(argb->pixels);
+        EXPECT_TRUE(picture->pixels == std::vector<std::uint32_t>(expected, expected + argb->w * argb->h)) << files[i];
+        SDL_FreeSurface(argb);
+        ++compared;
+    }
+    EXPECT_GT(compared, 30);
 }
 
 class FakeAssetLoaderTest : public ::testing::Test {
