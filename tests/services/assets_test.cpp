@@ -265,6 +265,11 @@ TEST(PictureDecoderTest, DecodesBytesInMemoryAndRefusesGarbage) {
     const std::uint8_t garbage[] = {1, 2, 3, 4};
     EXPECT_FALSE(decodePicture(std::span(garbage), &error));
     EXPECT_FALSE(error.empty());
+    for (std::size_t cut : {std::size_t(40), bytes.size() - 20}) {  // in the header, in the pixels
+        error.clear();
+        EXPECT_FALSE(decodePicture(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), cut), &error)) << cut;
+        EXPECT_NE(error.find("not a picture"), std::string::npos) << error;
+    }
 }
 
 TEST(PictureDecoderTest, EveryKindOfPngDecodesAsASurfaceConversionWouldGiveIt) {
