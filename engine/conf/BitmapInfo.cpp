@@ -39,26 +39,50 @@ void BitmapInfo::addResBdList(const MapKey& id, std::shared_ptr<qv::BitmapData> 
                               int count, const std::vector<int>& effectRef) {
     if (!sheet) return;
     if (!resBdList.find(id)) {
-        if (cellW <= 0 || cellH <= 0)
-            qv::log::diagnostic("sheet " + id.text() + " has a cell size of " + std::to_string(cellW) + " x " +
-                                std::to_string(cellH) + ": no frames");
-        sheet::CutSheet cut = sheet::cutSheet(sheet->pixels(), cellW, cellH, count, effectTint(effectRef));
-        std::vector<std::shared_ptr<qv::BitmapData>> pictures;
-        pictures.reserve(cut.pictures.size());
-        for (qv::PixelBuffer& picture : cut.pictures) {
-            auto data = qv::BitmapData::create(std::move(picture));
-            data->cacheOwned = true;
-            pictures.push_back(std::move(data));
-        }
-        auto list = std::make_shared<FrameList>();
-        list->reserve(cut.frames.size());
-        for (const sheet::CutFrame& frame : cut.frames)
-            list->push_back(FrameEntry{frame.picture < 0 ? nullptr : pictures[static_cast<std::size_t>(frame.picture)],
-                                       frame.offsetX, frame.offsetY});
-        resBdList.put(id, std::move(list));
+        reportCellSize(id, cellW, cellH);
+        store(id, sheet::cutSheet(sheet->pixels(), cellW, cellH, count, effectTint(effectRef)));
     }
     // The sheet was the loader's copy; only its frames are kept.
     sheet->dispose();
+}
+
+void BitmapInfo::addResBdList(const MapKey& id, sheet::CutSheet cut, int cellW, int cellH) {
+    if (resBdList.find(id)) return;
+    reportCellSize(id, cellW, cellH);
+    store(id, std::move(cut));
+}
+
+qv::PicturePreparation BitmapInfo::sheetCutter(int cellW, int cellH, int count, const std::vector<int>& effectRef) {
+    return [cellW, cellH, count, tint = effectTint(effectRef)](qv::PixelBuffer& pixels) -> std::any {
+        // A row table asking for more frames than the sheet holds is refused on the load's
+        // own turn, with its diagnostic.
+        if (cellW > 0 && cellH > 0 && count > sheet::mostFramesOf(pixels.width, pixels.height, cellW, cellH)) return {};
+        sheet::CutSheet cut = sheet::cutSheet(pixels, cellW, cellH, count, tint);
+        pixels = qv::PixelBuffer();
+        return cut;
+    };
+}
+
+void BitmapInfo::reportCellSize(const MapKey& id, int cellW, int cellH) {
+    if (cellW <= 0 || cellH <= 0)
+        qv::log::diagnostic("sheet " + id.text() + " has a cell size of " + std::to_string(cellW) + " x " +
+                            std::to_string(cellH) + ": no frames");
+}
+
+void BitmapInfo::store(const MapKey& id, sheet::CutSheet cut) {
+    std::vector<std::shared_ptr<qv::BitmapData>> pictures;
+    pictures.reserve(cut.pictures.size());
+    for (qv::PixelBuffer& picture : cut.pictures) {
+        auto data = qv::BitmapData::create(std::move(picture));
+        data->cacheOwned = true;
+        pictures.push_back(std::move(data));
+    }
+    auto list = std::make_shared<FrameList>();
+    list->reserve(cut.frames.size());
+    for (const sheet::CutFrame& frame : cut.frames)
+        list->push_back(FrameEntry{frame.picture < 0 ? nullptr : pictures[static_cast<std::size_t>(frame.picture)],
+                                   frame.offsetX, frame.offsetY});
+    resBdList.put(id, std::move(list));
 }
 
 void BitmapInfo::clearResBd() {

@@ -6,7 +6,9 @@
 // stand in several entries: a transparent cell shares its predecessor's, and a second sheet's
 // entries are appended to the first sheet's list).
 
+#include "engine/loader/SheetCutter.h"
 #include "engine/utils/HashMap.h"
+#include "platform/assets/AssetLoader.h"
 #include "platform/display/BitmapData.h"
 
 #include <cstddef>
@@ -43,6 +45,13 @@ public:
     // that has a list keeps it. The sheet is released either way; with no sheet nothing happens.
     static void addResBdList(const MapKey& id, std::shared_ptr<qv::BitmapData> sheet, int cellW, int cellH,
                              int count, const std::vector<int>& effectRef = {});
+    // The same for a sheet cut already, by sheetCutter off the loop's thread.
+    static void addResBdList(const MapKey& id, sheet::CutSheet cut, int cellW, int cellH);
+    // The cut that addResBdList would make, as a preparation of the sheet file's pixels that
+    // needs nothing but them (the effect's offsets are looked up now). It takes the pixels
+    // over, as only the frames are kept; a sheet that holds fewer cells than count is left
+    // alone.
+    static qv::PicturePreparation sheetCutter(int cellW, int cellH, int count, const std::vector<int>& effectRef);
 
     // Releases every whole picture and every frame picture (each once) and empties both maps.
     static void clearResBd();
@@ -55,5 +64,7 @@ public:
 
 private:
     static void release(const std::shared_ptr<qv::BitmapData>& bitmap);
+    static void store(const MapKey& id, sheet::CutSheet cut);
+    static void reportCellSize(const MapKey& id, int cellW, int cellH);
     inline static std::size_t released_ = 0;
 };

@@ -35,6 +35,7 @@ void ImgLoader::onLoaded(qv::LoadId id, qv::PictureResult result) {
         if (onFailed) onFailed(result.error);
         return;
     }
+    prepared = std::move(result.prepared);
     auto picture = qv::Bitmap::create(qv::BitmapData::create(std::move(result.picture)));
     loader->picture = picture;
     addChild(picture);
@@ -53,5 +54,6 @@ void ImgLoader::clear() {
             if (const auto& data = bitmap->bitmapData()) data->dispose();
         }
     }
+    prepared.reset();
     loader.reset();
 }

@@ -9,6 +9,7 @@
 #include "platform/assets/AssetLoader.h"
 #include "platform/display/Container.h"
 
+#include <any>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -36,6 +37,9 @@ public:
 
     std::optional<Handle> loader;
     std::string fileUrl;
+    // What the asset loader prepared from the file for the owner ahead of time, if it did
+    // (AssetLoader::expectPictures); the picture may then be empty.
+    std::any prepared;
     // Carried for the owner; never read here.
     std::shared_ptr<ResImgVO> resImgVO;
     // Told when the file cannot be read; a plain call, so no listener ever gets a failure

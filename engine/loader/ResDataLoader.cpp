@@ -14,6 +14,17 @@
 
 #include <utility>
 
+namespace {
+
+int frameCountOf(const ResImgVO& record) { return sheet::frameCount(record.getAnimaFrame(), record.getId2() != 0); }
+
+}  // namespace
+
+qv::PicturePreparation ResDataLoader::preparationFor(const ResImgVO& record, const std::vector<int>& effectRef) {
+    if (record.getResType() == ResConst::TYPE_MAP) return nullptr;
+    return BitmapInfo::sheetCutter(record.getDisplayW(), record.getDisplayH(), frameCountOf(record), effectRef);
+}
+
 void ResDataLoader::loadResImgData(std::shared_ptr<ResImgVO> record) {
     if (!record) {
         qv::log::diagnostic("picture load without a picture record");
@@ -55,8 +66,13 @@ void ResDataLoader::onPicture(ImgLoader& loader, LoadingEvent& event) {
     const ResImgVO& record = *record_;
     if (record.getResType() == ResConst::TYPE_MAP) {
         BitmapInfo::setResBd(record.getId(), std::move(copy));
+    } else if (auto* cut = std::any_cast<sheet::CutSheet>(&loader.prepared)) {
+        // Cut ahead by the asset loader exactly as below (preparationFor); a sheet too small
+        // for its row table is left to this turn.
+        BitmapInfo::addResBdList(record.getId(), std::move(*cut), record.getDisplayW(), record.getDisplayH());
+        copy->dispose();
     } else {
-        const int count = sheet::frameCount(record.getAnimaFrame(), record.getId2() != 0);
+        const int count = frameCountOf(record);
         const long long most =
             sheet::mostFramesOf(copy->width(), copy->height(), record.getDisplayW(), record.getDisplayH());
         if (record.getDisplayW() > 0 && record.getDisplayH() > 0 && count > most) {

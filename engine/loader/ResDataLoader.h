@@ -7,11 +7,13 @@
 // A file that cannot be read sends no notice: the owner hears of it through onFailed only.
 // While its file is read the loader is kept alive by the load, so an owner need not hold it.
 
+#include "platform/assets/AssetLoader.h"
 #include "platform/display/EventDispatcher.h"
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class ImgLoader;
 class LoadingEvent;
@@ -25,6 +27,12 @@ public:
     static std::shared_ptr<ResDataLoader> create() { return std::make_shared<ResDataLoader>(); }
 
     void loadResImgData(std::shared_ptr<ResImgVO> record);
+
+    // What an asset loader may do ahead with the record's picture file (it cuts a sheet; a
+    // map picture stays whole), for a load whose effect reference will be effectRef. A load
+    // that arrives prepared is stored as it is, any other is cut on arrival: the frames are
+    // the same.
+    static qv::PicturePreparation preparationFor(const ResImgVO& record, const std::vector<int>& effectRef);
 
     // Called, instead of any notice, when the record's file cannot be read.
     std::function<void(const std::string& error)> onFailed;

@@ -113,13 +113,19 @@ void ResLoadControl::start() {
 void ResLoadControl::expectFiles() {
     qv::AssetLoader* assets = qv::context().assets;
     if (!assets) return;
-    // The files of the entries not cached yet, in the order they will be asked for, so the
-    // loader can decode the next ones while this one is being cut.
-    std::vector<std::string> files;
+    // The files of the entries not cached yet, in the order they will be asked for, each with
+    // the cut its sheet will get, so the loader can decode and cut the next ones while this
+    // one is being stored.
+    std::vector<qv::ExpectedPicture> files;
     for (const Entry& entry : toLoad_) {
         if (BitmapInfo::resBdSet.containsKey(entry.id) || BitmapInfo::resBdList.containsKey(entry.id)) continue;
-        if (auto record = findRecord(entry))
-            files.push_back(AssetsUtil::getUrlByResourceId(record->getIcon(), ResDataLoader::SHEET_EXTENSION));
+        auto record = findRecord(entry);
+        if (!record) continue;
+        const std::vector<int> effectRef =
+            entry.kind == ResConst::TYPE_ROLE && entry.effect ? std::vector<int>{entry.effect->first, entry.effect->second}
+                                                              : std::vector<int>{};
+        files.push_back({AssetsUtil::getUrlByResourceId(record->getIcon(), ResDataLoader::SHEET_EXTENSION),
+                         ResDataLoader::preparationFor(*record, effectRef)});
     }
     assets->expectPictures(files);
 }

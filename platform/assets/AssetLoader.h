@@ -9,6 +9,7 @@
 // Lifetime: a pending load owns its callback (and what it captured) until it has
 // completed or been cancelled; cancelling releases the callback at once.
 
+#include <any>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -34,10 +35,23 @@ struct TextResult : AssetResult {
 
 struct PictureResult : AssetResult {
     PixelBuffer picture;   // straight-alpha ARGB; the receiver owns it
+    // What the preparation of an expected picture made of it (see expectPictures); empty when
+    // there was none. The preparation may have taken the pixels over.
+    std::any prepared;
 };
 
 using TextDone = std::function<void(TextResult)>;
 using PictureDone = std::function<void(PictureResult)>;
+
+// Work on a decoded picture that a loader may do off the loop's thread, ahead of its
+// request: a function of the pixels alone (it may take them over), touching nothing else.
+// Whether it ran is up to the loader; the receiver does the work itself when it did not.
+using PicturePreparation = std::function<std::any(PixelBuffer& pixels)>;
+
+struct ExpectedPicture {
+    std::string path;
+    PicturePreparation prepare;  // none: the pixels alone
+};
 
 class AssetLoader {
 public:
@@ -48,10 +62,11 @@ public:
     // Drops a load that has not completed; nothing happens for one that has.
     virtual void cancel(LoadId id) = 0;
     // The picture files that will be asked for next, in that order, so that a loader may
-    // read and decode them ahead, off the loop's thread. A hint only: results, completion
-    // turns and their order stay exactly as without it. A new list replaces the last one;
-    // an empty list lets go of whatever was read ahead and not asked for.
-    virtual void expectPictures(const std::vector<std::string>& paths) { (void)paths; }
+    // read, decode and prepare them ahead, off the loop's thread. A hint only: completion
+    // turns and their order stay exactly as without it, and so do the results but for
+    // `prepared`. A new list replaces the last one; an empty list lets go of whatever was
+    // read ahead and not asked for.
+    virtual void expectPictures(const std::vector<ExpectedPicture>& pictures) { (void)pictures; }
     virtual std::size_t pendingCount() const = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/assets/FakeAssetLoader.h"
 
+#include <algorithm>
+
 #include "platform/assets/AssetPath.h"
 #include "platform/loop/EventLoop.h"
 
@@ -34,10 +36,27 @@ LoadId FakeAssetLoader::loadText(std::string_view path, TextDone done) {
 }
 
 LoadId FakeAssetLoader::loadPicture(std::string_view path, PictureDone done) {
-    return request(PendingLoad{PendingLoad::Kind::Picture, std::string(path), {}, std::move(done)});
+    const LoadId id = request(PendingLoad{PendingLoad::Kind::Picture, std::string(path), {}, std::move(done)});
+    // Like the file loader, a load takes the first expectation of its path.
+    const auto expected = std::find_if(expected_.begin(), expected_.end(),
+                                       [&](const ExpectedPicture& e) { return e.path == path; });
+    if (expected != expected_.end()) {
+        if (expected->prepare) preparations_.emplace(id, std::move(expected->prepare));
+        expected_.erase(expected);
+    }
+    return id;
 }
 
-void FakeAssetLoader::cancel(LoadId id) { pending_.erase(id); }
+void FakeAssetLoader::cancel(LoadId id) {
+    pending_.erase(id);
+    preparations_.erase(id);
+}
+
+void FakeAssetLoader::expectPictures(const std::vector<ExpectedPicture>& pictures) {
+    expected_ = pictures;
+    hinted_.clear();
+    for (const ExpectedPicture& e : pictures) hinted_.push_back(e.path);
+}
 
 LoadId FakeAssetLoader::request(PendingLoad load) {
     const LoadId id = nextId_++;
@@ -93,6 +112,11 @@ void FakeAssetLoader::complete(LoadId id, const std::string* failure) {
     if (found == pending_.end()) return;   // cancelled
     PendingLoad load = std::move(found->second);
     pending_.erase(found);
+    PicturePreparation prepare;
+    if (auto p = preparations_.find(id); p != preparations_.end()) {
+        prepare = std::move(p->second);
+        preparations_.erase(p);
+    }
 
     if (failure) return completeWithFailure(load, *failure);
     const AssetPath path = resolveAssetPath(load.path);
@@ -101,7 +125,9 @@ void FakeAssetLoader::complete(LoadId id, const std::string* failure) {
     if (file == files_.end()) return completeWithFailure(load, "cannot open: no such file");
     if (file->second.failure) return completeWithFailure(load, *file->second.failure);
     if (file->second.text) return completeWithText(load, *file->second.text);
-    completeWithPicture(load, *file->second.picture);
+    PixelBuffer picture = *file->second.picture;
+    std::any prepared = prepare ? prepare(picture) : std::any();
+    completeWithPicture(load, std::move(picture), std::move(prepared));
 }
 
 }  // namespace qv

@@ -51,9 +51,10 @@ public:
 
     // Every path asked for, in request order.
     const std::vector<std::string>& requested() const { return requested_; }
-    // The picture files the last hint named (nothing is read ahead here).
-    void expectPictures(const std::vector<std::string>& paths) override { expected_ = paths; }
-    const std::vector<std::string>& expectedPictures() const { return expected_; }
+    // Nothing is read ahead here, but an expected picture is prepared as the file loader
+    // prepares it, when its load completes. The paths the last hint named:
+    void expectPictures(const std::vector<ExpectedPicture>& pictures) override;
+    const std::vector<std::string>& expectedPictures() const { return hinted_; }
 
 private:
     struct File {
@@ -71,7 +72,9 @@ private:
     std::map<std::string, File> files_;       // by the name inside the folder
     std::map<LoadId, PendingLoad> pending_;   // ids grow: request order
     std::vector<std::string> requested_;
-    std::vector<std::string> expected_;
+    std::vector<ExpectedPicture> expected_;  // not yet asked for
+    std::vector<std::string> hinted_;
+    std::map<LoadId, PicturePreparation> preparations_;
     LoadId nextId_ = 1;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

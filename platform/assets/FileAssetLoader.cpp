@@ -20,10 +20,13 @@ struct FileAssetLoader::State {
 
 namespace {
 
-// Enough to decode the largest pictures of a stage side by side while leaving the loop's
-// thread its core, and as many waiting at the most: each holds a decoded picture, and a
-// fourth would take the memory of a whole sheet for little gain.
-constexpr int kMaxReadAheadWorkers = 3;
+// Measured on stage 1: six workers keep the decoding of the large sheets going side by side
+// while the loop's thread stores the frames; the window lets them look far enough ahead to
+// start a large sheet early. The budget is what bounds the memory: pictures decoding at a
+// time take at most 16 MiB together (two of the largest sheets of a stage would take 18).
+constexpr int kMaxReadAheadWorkers = 6;
+constexpr int kReadAheadWindow = 16;
+constexpr std::size_t kReadAheadBudget = std::size_t(16) << 20;
 
 // SDL_RWread answers 0 both at the end and on an error (a folder opens but cannot be
 // read): a stream that knows its size must deliver all of it.
@@ -69,18 +72,19 @@ void FileAssetLoader::cancel(LoadId id) {
     }
 }
 
-void FileAssetLoader::expectPictures(const std::vector<std::string>& paths) {
+void FileAssetLoader::expectPictures(const std::vector<ExpectedPicture>& pictures) {
     if (!state_->readAhead) {
-        if (paths.empty()) return;
+        if (pictures.empty()) return;
         const int workers = std::clamp(SDL_GetCPUCount() - 1, 1, kMaxReadAheadWorkers);
-        state_->readAhead = std::make_unique<PictureReadAhead>(workers, workers);
+        state_->readAhead = std::make_unique<PictureReadAhead>(
+            PictureReadAhead::Limits{workers, kReadAheadWindow, kReadAheadBudget});
     }
-    std::vector<std::string> files;
-    for (const std::string& path : paths) {
-        const AssetPath resolved = resolveAssetPath(path);
-        if (resolved.ok()) files.push_back(assetFilePath(state_->folder, resolved));
+    std::vector<std::pair<std::string, PicturePreparation>> files;
+    for (const ExpectedPicture& picture : pictures) {
+        const AssetPath resolved = resolveAssetPath(picture.path);
+        if (resolved.ok()) files.emplace_back(assetFilePath(state_->folder, resolved), picture.prepare);
     }
-    state_->readAhead->expect(files);
+    state_->readAhead->expect(std::move(files));
 }
 
 std::size_t FileAssetLoader::pendingCount() const { return state_->pending.size(); }
@@ -111,7 +115,7 @@ void FileAssetLoader::complete(State& state, LoadId id) {
     if (load.kind == PendingLoad::Kind::Picture) {
         ReadPicture read = claim ? state.readAhead->take(claim) : readPictureFile(file);
         if (!read.picture) return completeWithFailure(load, read.reason);
-        return completeWithPicture(load, std::move(*read.picture));
+        return completeWithPicture(load, std::move(*read.picture), std::move(read.prepared));
     }
     SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
     if (!stream) return completeWithFailure(load, std::string("cannot open: ") + SDL_GetError());

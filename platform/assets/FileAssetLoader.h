@@ -26,7 +26,7 @@ public:
     LoadId loadText(std::string_view path, TextDone done) override;
     LoadId loadPicture(std::string_view path, PictureDone done) override;
     void cancel(LoadId id) override;
-    void expectPictures(const std::vector<std::string>& paths) override;
+    void expectPictures(const std::vector<ExpectedPicture>& pictures) override;
     std::size_t pendingCount() const override;
 
     const std::string& folder() const;

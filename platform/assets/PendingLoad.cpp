@@ -23,11 +23,12 @@ void completeWithText(PendingLoad& load, std::string text) {
     hand(load, load.onText, std::move(result));
 }
 
-void completeWithPicture(PendingLoad& load, PixelBuffer picture) {
+void completeWithPicture(PendingLoad& load, PixelBuffer picture, std::any prepared) {
     if (load.kind != PendingLoad::Kind::Picture) return completeWithFailure(load, "not a text file");
     PictureResult result;
     result.path = load.path;
     result.picture = std::move(picture);
+    result.prepared = std::move(prepared);
     hand(load, load.onPicture, std::move(result));
 }
 

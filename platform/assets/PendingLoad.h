@@ -18,7 +18,7 @@ struct PendingLoad {
 
 // Each hands the result to the load's callback (which may start further loads).
 void completeWithText(PendingLoad& load, std::string text);
-void completeWithPicture(PendingLoad& load, PixelBuffer picture);
+void completeWithPicture(PendingLoad& load, PixelBuffer picture, std::any prepared = {});
 // A failure also writes one diagnostic naming the path and the reason.
 void completeWithFailure(PendingLoad& load, const std::string& reason);
 

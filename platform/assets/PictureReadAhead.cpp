@@ -12,12 +12,14 @@ namespace qv {
 struct PictureReadAhead::Job {
     enum class State { Waiting, Reading, Read };
     std::string file;
+    std::size_t bytes = 0;  // decoded, as its header tells
+    PicturePreparation prepare;
     State state = State::Waiting;
     bool claimed = false;
     ReadPicture result;
 };
 
-ReadPicture readPictureFile(const std::string& file) {
+ReadPicture readPictureFile(const std::string& file, const PicturePreparation& prepare) {
     ReadPicture read;
     SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
     if (!stream) {
@@ -26,13 +28,38 @@ ReadPicture readPictureFile(const std::string& file) {
     }
     read.picture = decodePicture(stream, &read.reason);
     SDL_RWclose(stream);
+    if (read.picture && prepare) {
+        try {
+            read.prepared = prepare(*read.picture);
+        } catch (...) {
+            // Out of memory, most likely: the receiver does the work on its own turn.
+            read.prepared.reset();
+        }
+    }
     return read;
 }
 
-PictureReadAhead::PictureReadAhead(int workers, int window) : window_(std::max({1, workers, window})) {
+std::size_t decodedSizeOf(const std::string& file) {
+    SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
+    if (!stream) return 0;
+    // The signature, then the first chunk: its length, "IHDR", width and height big-endian.
+    unsigned char header[24] = {};
+    const bool read = SDL_RWread(stream, header, 1, sizeof header) == sizeof header;
+    SDL_RWclose(stream);
+    static const unsigned char kStart[16] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    if (!read || !std::equal(kStart, kStart + 16, header)) return 0;
+    const auto word = [&](int at) {
+        const std::size_t value = (std::size_t(header[at]) << 24) | (std::size_t(header[at + 1]) << 16) |
+                                  (std::size_t(header[at + 2]) << 8) | std::size_t(header[at + 3]);
+        return std::min<std::size_t>(value, std::size_t(1) << 20);  // no sum of sizes can overflow
+    };
+    return word(16) * word(20) * sizeof(std::uint32_t);
+}
+
+PictureReadAhead::PictureReadAhead(Limits limits) : limits_(limits) {
     // The decoder starts here, on the loop's thread, before any worker may use it.
     IMG_Init(IMG_INIT_PNG);
-    for (int i = 0; i < std::max(1, workers); ++i) {
+    for (int i = 0; i < std::max(1, limits_.workers); ++i) {
         if (SDL_Thread* thread = SDL_CreateThread(&PictureReadAhead::runWorker, "picture reader", this))
             threads_.push_back(thread);
     }
@@ -53,36 +80,49 @@ int PictureReadAhead::runWorker(void* self) {
     return 0;
 }
 
+PictureReadAhead::Claim PictureReadAhead::nextToRead() const {
+    const std::size_t within = std::min(jobs_.size(), static_cast<std::size_t>(std::max(1, limits_.window)));
+    for (std::size_t i = 0; i < within; ++i) {
+        const Claim& job = jobs_[i];
+        if (job->state != Job::State::Waiting) continue;
+        // The next one expected always goes ahead; the others while the budget lasts.
+        if (i == 0 || decoding_ + job->bytes <= limits_.budget) return job;
+    }
+    return nullptr;
+}
+
 void PictureReadAhead::work() {
     std::unique_lock lock(mutex_);
     while (!stopping_) {
-        Claim next;
-        const std::size_t within = std::min(jobs_.size(), static_cast<std::size_t>(window_));
-        for (std::size_t i = 0; i < within && !next; ++i)
-            if (jobs_[i]->state == Job::State::Waiting) next = jobs_[i];
+        Claim next = nextToRead();
         if (!next) {
             jobAdded_.wait(lock);
             continue;
         }
         next->state = Job::State::Reading;
+        decoding_ += next->bytes;
         lock.unlock();
-        ReadPicture read = readPictureFile(next->file);
+        ReadPicture read = readPictureFile(next->file, next->prepare);
         lock.lock();
         // A job dropped meanwhile is held by this worker alone and goes with `next`.
         next->result = std::move(read);
         next->state = Job::State::Read;
+        decoding_ -= next->bytes;
         jobDone_.notify_all();
+        jobAdded_.notify_all();  // the budget has room again
     }
 }
 
-void PictureReadAhead::expect(const std::vector<std::string>& files) {
+void PictureReadAhead::expect(std::vector<std::pair<std::string, PicturePreparation>> files) {
     {
         std::lock_guard lock(mutex_);
         jobs_.erase(std::remove_if(jobs_.begin(), jobs_.end(), [](const Claim& job) { return !job->claimed; }),
                     jobs_.end());
-        for (const std::string& file : files) {
+        for (auto& [file, prepare] : files) {
             auto job = std::make_shared<Job>();
-            job->file = file;
+            job->bytes = decodedSizeOf(file);
+            job->file = std::move(file);
+            job->prepare = std::move(prepare);
             jobs_.push_back(std::move(job));
         }
     }
@@ -112,7 +152,7 @@ ReadPicture PictureReadAhead::take(const Claim& claim) {
         remove(claim);
         lock.unlock();
         jobAdded_.notify_all();  // the window moved on
-        return readPictureFile(claim->file);
+        return readPictureFile(claim->file, claim->prepare);
     }
     jobDone_.wait(lock, [&] { return claim->state == Job::State::Read; });
     remove(claim);
@@ -133,6 +173,11 @@ void PictureReadAhead::drop(const Claim& claim) {
 std::size_t PictureReadAhead::waitingCount() const {
     std::lock_guard lock(mutex_);
     return jobs_.size();
+}
+
+std::size_t PictureReadAhead::decodingBytes() const {
+    std::lock_guard lock(mutex_);
+    return decoding_;
 }
 
 std::size_t PictureReadAhead::readCount() const {

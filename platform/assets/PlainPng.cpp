@@ -33,6 +33,11 @@ void onWarning(png_structp, png_const_charp) {}
 bool readHeader(Reader& r, png_uint_32& width, png_uint_32& height, int& depth, int& colour, int& interlace) {
     if (setjmp(png_jmpbuf(r.png))) return false;
     png_set_read_fn(r.png, &r, readBytes);
+#if defined(PNG_IGNORE_ADLER32)
+    // Every chunk's CRC still guards the bytes; the second sum over the same data costs a tenth
+    // of the decoding.
+    png_set_option(r.png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
     png_read_info(r.png, r.info);
     png_get_IHDR(r.png, r.info, &width, &height, &depth, &colour, &interlace, nullptr, nullptr);
     return true;

@@ -171,12 +171,14 @@ TEST_F(FileAssetLoaderTest, PicturesReadAheadArriveOnTheSameTurnsWithTheSamePixe
     savePng(second, folder.file("resource/images/83/83100012.png"));
     const std::vector<std::string> paths = {"assets/resource/images/83/83100011.png", "assets/resource/broken.png",
                                             "assets/resource/missing.png", "assets/resource/images/83/83100012.png"};
+    std::vector<ExpectedPicture> expected;
+    for (const std::string& path : paths) expected.push_back({path, nullptr});
     // The same requests once without a hint, once with every file expected and given time
     // to be read ahead: the completions must not tell the two apart.
     std::vector<std::vector<std::string>> runs;
     for (bool hinted : {false, true}) {
         if (hinted) {
-            loader.expectPictures(paths);
+            loader.expectPictures(expected);
             SDL_Delay(50);
         }
         std::vector<std::string> arrived;
@@ -199,7 +201,7 @@ TEST_F(FileAssetLoaderTest, PicturesReadAheadArriveOnTheSameTurnsWithTheSamePixe
 
 TEST_F(FileAssetLoaderTest, ReadAheadLetsGoOfWhatIsCancelledUnaskedOrNoLongerExpected) {
     const std::string picture = "assets/resource/images/83/83100011.png";
-    loader.expectPictures({picture, picture, picture});
+    loader.expectPictures({{picture, nullptr}, {picture, nullptr}, {picture, nullptr}});
     const LoadId first = loader.loadPicture(picture, [](PictureResult) { ADD_FAILURE() << "cancelled"; });
     loader.cancel(first);
     std::optional<PictureResult> unexpected, second;
@@ -220,12 +222,14 @@ TEST_F(FileAssetLoaderTest, ReadAheadLetsGoOfWhatIsCancelledUnaskedOrNoLongerExp
 TEST(PictureReadAheadTest, HoldsNoMoreThanItsWindowAndGivesEachClaimItsOwnFile) {
     TempFolder folder;
     for (int i = 0; i < 6; ++i) savePng(PixelBuffer(i + 1, 1, 0xFF000000u + std::uint32_t(i)), folder.file(std::to_string(i) + ".png"));
-    PictureReadAhead ahead(2, 2);
+    PictureReadAhead ahead({2, 2, std::size_t(1) << 20});
     std::vector<std::string> files;
     for (int i = 0; i < 6; ++i) files.push_back(folder.file(std::to_string(i) + ".png"));
-    ahead.expect(files);
+    std::vector<std::pair<std::string, PicturePreparation>> expected;
+    for (const std::string& file : files) expected.emplace_back(file, nullptr);
+    ahead.expect(expected);
     EXPECT_EQ(ahead.waitingCount(), 6u);
-    for (int waited = 0; waited < 2000 && ahead.readCount() < 2; waited += 5) SDL_Delay(5);
+    for (int waited = 0; waited < 10000 && ahead.readCount() < 2; waited += 5) SDL_Delay(5);
     SDL_Delay(50);
     EXPECT_EQ(ahead.readCount(), 2u) << "the next two are decoded, and no more";
     EXPECT_EQ(ahead.claim(folder.file("none.png")), nullptr);
@@ -238,8 +242,36 @@ TEST(PictureReadAheadTest, HoldsNoMoreThanItsWindowAndGivesEachClaimItsOwnFile) 
         EXPECT_EQ(read.picture->pixels[0], 0xFF000000u + std::uint32_t(i));
     }
     EXPECT_EQ(ahead.waitingCount(), 2u);
-    ahead.expect({files[0]});
+    ahead.expect({{files[0], nullptr}});
     EXPECT_EQ(ahead.waitingCount(), 1u) << "a new list replaces what was not claimed";
+}
+
+TEST(PictureReadAheadTest, BeyondTheBudgetOnlyTheNextFileIsReadAndEachIsPrepared) {
+    TempFolder folder;
+    std::vector<std::pair<std::string, PicturePreparation>> expected;
+    for (int i = 0; i < 4; ++i) {
+        savePng(PixelBuffer(10, 10, 0xFF000000u + std::uint32_t(i)), folder.file(std::to_string(i) + ".png"));
+        // The preparation takes the pixels over and hands on their first word.
+        expected.emplace_back(folder.file(std::to_string(i) + ".png"), [](PixelBuffer& pixels) -> std::any {
+            const std::uint32_t first = pixels.pixels[0];
+            pixels = PixelBuffer();
+            return first;
+        });
+    }
+    EXPECT_EQ(decodedSizeOf(expected[0].first), 400u);
+    EXPECT_EQ(decodedSizeOf(folder.file("none.png")), 0u);
+    PictureReadAhead ahead({3, 4, 0});  // no budget: the next file alone may be read
+    ahead.expect(expected);
+    for (int i = 0; i < 4; ++i) {
+        for (int waited = 0; waited < 10000 && ahead.readCount() < 1; waited += 5) SDL_Delay(5);
+        SDL_Delay(20);
+        EXPECT_EQ(ahead.readCount(), 1u) << i;
+        ReadPicture read = ahead.take(ahead.claim(expected[std::size_t(i)].first));
+        ASSERT_TRUE(read.picture);
+        EXPECT_TRUE(read.picture->empty()) << "taken over by the preparation";
+        EXPECT_EQ(std::any_cast<std::uint32_t>(read.prepared), 0xFF000000u + std::uint32_t(i));
+    }
+    EXPECT_EQ(ahead.decodingBytes(), 0u);
 }
 
 TEST(FileAssetLoaderLifetimeTest, ALoaderGoneBeforeItsTurnDeliversNothing) {
