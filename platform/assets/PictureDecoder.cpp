@@ -15,7 +15,12 @@ std::optional<PixelBuffer> decodePicture(SDL_RWops* stream, std::string* error) 
     };
     if (!stream) return fail("no stream");
     PixelBuffer plain;
-    if (readPlainPng(stream, plain)) return plain;
+    std::string damage;
+    switch (readPlainPng(stream, plain, damage)) {
+        case PlainPngRead::Read: return plain;
+        case PlainPngRead::Damaged: SDL_SetError("%s", damage.c_str()); return fail("not a picture");
+        case PlainPngRead::Other: break;
+    }
     SDL_Surface* loaded = IMG_Load_RW(stream, 0);
     if (!loaded) return fail("not a picture");
     // ARGB8888 is one native uint32 per pixel as 0xAARRGGBB, the layout of PixelBuffer.

@@ -18,6 +18,7 @@ struct Reader {
     SDL_RWops* stream = nullptr;
     png_structp png = nullptr;
     png_infop info = nullptr;
+    std::string error;
 };
 
 void readBytes(png_structp png, png_bytep data, png_size_t length) {
@@ -25,7 +26,11 @@ void readBytes(png_structp png, png_bytep data, png_size_t length) {
     if (SDL_RWread(reader->stream, data, 1, length) != length) png_error(png, "the file ends early");
 }
 
-void onError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void onError(png_structp png, png_const_charp message) {
+    // Set before the jump: the string is the reader's, not the jumping frame's.
+    if (auto* reader = static_cast<Reader*>(png_get_error_ptr(png))) reader->error = message ? message : "damaged";
+    png_longjmp(png, 1);
+}
 
 void onWarning(png_structp, png_const_charp) {}
 
@@ -61,39 +66,40 @@ bool readImage(Reader& r, bool hasAlpha, png_bytep* rows) {
 
 }  // namespace
 
-bool readPlainPng(SDL_RWops* stream, PixelBuffer& out) {
+PlainPngRead readPlainPng(SDL_RWops* stream, PixelBuffer& out, std::string& error) {
     const Sint64 start = SDL_RWtell(stream);
     png_byte signature[8] = {};
     const bool isPng = start >= 0 && SDL_RWread(stream, signature, 1, sizeof signature) == sizeof signature &&
                        png_sig_cmp(signature, 0, sizeof signature) == 0;
     SDL_RWseek(stream, start, RW_SEEK_SET);
-    if (!isPng) return false;
+    if (!isPng) return PlainPngRead::Other;
 
     Reader r;
     r.stream = stream;
-    r.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, onError, onWarning);
+    r.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &r, onError, onWarning);
     r.info = r.png ? png_create_info_struct(r.png) : nullptr;
-    const auto finish = [&](bool read) {
+    const auto finish = [&](PlainPngRead read) {
         png_destroy_read_struct(&r.png, &r.info, nullptr);
-        if (!read) SDL_RWseek(stream, start, RW_SEEK_SET);
+        if (read == PlainPngRead::Other) SDL_RWseek(stream, start, RW_SEEK_SET);
+        if (read == PlainPngRead::Damaged) error = r.error.empty() ? "damaged" : r.error;
         return read;
     };
-    if (!r.info) return finish(false);
+    if (!r.info) return finish(PlainPngRead::Other);
     png_uint_32 width = 0, height = 0;
     int depth = 0, colour = 0, interlace = 0;
-    if (!readHeader(r, width, height, depth, colour, interlace)) return finish(false);
+    if (!readHeader(r, width, height, depth, colour, interlace)) return finish(PlainPngRead::Damaged);
     const bool plain = depth == 8 && (colour == PNG_COLOR_TYPE_RGB_ALPHA || colour == PNG_COLOR_TYPE_RGB) &&
                        interlace == PNG_INTERLACE_NONE && !png_get_valid(r.png, r.info, PNG_INFO_tRNS) &&
                        width > 0 && height > 0 && width <= 16384 && height <= 16384;
-    if (!plain) return finish(false);
+    if (!plain) return finish(PlainPngRead::Other);
 
     PixelBuffer picture(static_cast<int>(width), static_cast<int>(height));
     std::vector<png_bytep> rows(height);
     for (png_uint_32 y = 0; y < height; ++y)
         rows[y] = reinterpret_cast<png_bytep>(picture.pixels.data() + static_cast<std::size_t>(y) * width);
-    if (!readImage(r, colour == PNG_COLOR_TYPE_RGB_ALPHA, rows.data())) return finish(false);
+    if (!readImage(r, colour == PNG_COLOR_TYPE_RGB_ALPHA, rows.data())) return finish(PlainPngRead::Damaged);
     out = std::move(picture);
-    return finish(true);
+    return finish(PlainPngRead::Read);
 }
 
 }  // namespace qv
@@ -102,7 +108,7 @@ bool readPlainPng(SDL_RWops* stream, PixelBuffer& out) {
 
 namespace qv {
 
-bool readPlainPng(SDL_RWops*, PixelBuffer&) { return false; }
+PlainPngRead readPlainPng(SDL_RWops*, PixelBuffer&, std::string&) { return PlainPngRead::Other; }
 
 }  // namespace qv
 

@@ -4,15 +4,23 @@
 // so decoding takes the memory of the picture once rather than twice. Every other kind is
 // left to SDL_image. Built only where libpng is found (QUORVANE_HAVE_LIBPNG).
 
+#include <string>
+
 #include "platform/core/PixelBuffer.h"
 
 struct SDL_RWops;
 
 namespace qv {
 
-// Reads the stream from where it stands into out. False when it holds another kind of
-// picture or a damaged one: the stream is then back where it was, for SDL_image to read
-// (and to name what is wrong in its own words).
-bool readPlainPng(SDL_RWops* stream, PixelBuffer& out);
+enum class PlainPngRead {
+    Read,     // the picture is in out
+    Other,    // another kind of picture, or no PNG: the stream is back where it was, for SDL_image
+    Damaged,  // a PNG that libpng cannot read; error says why
+};
+
+// Reads the stream from where it stands into out. A damaged PNG is refused here rather than
+// handed on: SDL_image's reader does not stop at the end of a file cut short inside a chunk,
+// and loops for ever on the same bytes.
+PlainPngRead readPlainPng(SDL_RWops* stream, PixelBuffer& out, std::string& error);
 
 }  // namespace qv

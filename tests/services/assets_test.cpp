@@ -302,6 +302,12 @@ TEST(PictureDecoderTest, DecodesBytesInMemoryAndRefusesGarbage) {
         EXPECT_FALSE(decodePicture(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), cut), &error)) << cut;
         EXPECT_NE(error.find("not a picture"), std::string::npos) << error;
     }
+    // The signature and the first chunk, then a transparency chunk that claims 65 bytes and
+    // ends after 10: SDL_image alone would read the same bytes for ever.
+    const std::string cutInChunk = bytes.substr(0, 33) + std::string("\0\0\0\x41tRNS", 8) + std::string(10, '\0');
+    error.clear();
+    EXPECT_FALSE(decodePicture(std::span(reinterpret_cast<const std::uint8_t*>(cutInChunk.data()), cutInChunk.size()), &error));
+    EXPECT_NE(error.find("not a picture"), std::string::npos) << error;
 }
 
 TEST(PictureDecoderTest, EveryKindOfPngDecodesAsASurfaceConversionWouldGiveIt) {
