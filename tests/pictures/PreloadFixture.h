@@ -19,27 +19,28 @@
 #include <string_view>
 #include <vector>
 
+// Empties every registry and cache the pictures touch.
+inline void resetPictureState() {
+    BitmapInfo::clearResBd();
+    ResInfo::reset();
+    SkillEffectCollectionInstance::getInstance().reset();
+    LoadInfo::startLoadList.reset();
+    LoadInfo::sceneMaps.reset();
+    GameInfo::currTroopVO.reset();
+}
+
 class PreloadFixture : public RuntimeFixture {
 protected:
     static constexpr std::uint32_t kOpaqueGrey = 0xFF646464;
 
     PreloadFixture() : assets(&loop) {
         ctx.assets = &assets;
-        resetState();
+        resetPictureState();
         qv::log::setSink([this](std::string_view line) { diagnostics.emplace_back(line); });
     }
     ~PreloadFixture() override {
-        resetState();
+        resetPictureState();
         qv::log::setSink({});
-    }
-
-    static void resetState() {
-        BitmapInfo::clearResBd();
-        ResInfo::reset();
-        SkillEffectCollectionInstance::getInstance().reset();
-        LoadInfo::startLoadList.reset();
-        LoadInfo::sceneMaps.reset();
-        GameInfo::currTroopVO.reset();
     }
 
     // A record whose picture file id is its own id; cells of 10 × 10 by default.

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/RuntimeFixture.h"
+#include "PreloadFixture.h"
 #include "engine/conf/BitmapInfo.h"
 #include "engine/conf/SettingsConfig.h"
 #include "engine/event/LoadingEvent.h"
@@ -57,9 +57,7 @@ class ReadAheadPreloadTest : public RuntimeFixture {
 protected:
     ReadAheadPreloadTest() {
         SettingsConfig::setLangueString("en");
-        ResInfo::reset();
-        SkillEffectCollectionInstance::getInstance().reset();
-        BitmapInfo::clearResBd();
+        resetPictureState();
         for (const auto& [fileId, fileName] : ResInfo::getXmlList()) {
             const std::string path = ResInfo::getLangList().count(fileId) ? AssetsUtil::getLangFileUrl(fileName)
                                                                            : AssetsUtil::getLibsFileUrl(fileName);
@@ -72,14 +70,7 @@ protected:
         UserInfo::initUserVO();
         GameInfo::currTroopVO = ResInfo::getTroopList().getValue(1);
     }
-    ~ReadAheadPreloadTest() override {
-        BitmapInfo::clearResBd();
-        ResInfo::reset();
-        SkillEffectCollectionInstance::getInstance().reset();
-        LoadInfo::startLoadList.reset();
-        LoadInfo::sceneMaps.reset();
-        GameInfo::currTroopVO.reset();
-    }
+    ~ReadAheadPreloadTest() override { resetPictureState(); }
 
     // Runs the preload through the loader; the turns it took, or -1 when it did not finish.
     int preload(qv::AssetLoader& loader) {
