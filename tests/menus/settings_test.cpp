@@ -121,7 +121,7 @@ TEST_F(SettingsTest, FilesOfAnEarlierLanguageChangeArrivingLastAreNotParsed) {
 
     // Every record in the language chosen last.
     auto twRecords = [&] {
-        PreloadFixture::resetState();
+        resetPictureState();
         for (const char* file : {"unit.xml", "item.xml", "plots.xml"}) {
             const std::string path = std::string("assets/tw/conf/") + file;
             XmlLoaderManager::parseXmlFile(file[0] == 'u' ? 4 : file[0] == 'i' ? 9 : 10, path,
