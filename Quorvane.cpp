@@ -14,7 +14,7 @@
 #include "game/constant/GameConst.h"
 #include "game/constant/ViewConst.h"
 #include "game/control/AssetsControl.h"
-#include "game/control/standin/BuffFactory.h"
+#include "game/model/buff/BuffFactory.h"
 #include "game/model/FightInfo.h"
 #include "game/model/GameInfo.h"
 #include "game/model/UserInfo.h"

@@ -3,7 +3,9 @@
 // actor registry, the battle view current with its HUD stand-in, a new profile, the
 // skill sounds mapped, and small sheets in the frame cache whose frame i is a picture
 // i + 1 px wide (so a check can tell which frame shows) trimmed at (i, 2i) in its cell.
+// No buff exists unless a test builds the registry (withBuffs).
 
+#include "battle/BuffRegistry.h"
 #include "battle/TestActors.h"
 #include "engine/RuntimeFixture.h"
 #include "engine/conf/BitmapInfo.h"
@@ -16,14 +18,15 @@
 #include "game/constant/GameConst.h"
 #include "game/constant/ViewConst.h"
 #include "game/control/SkillControl.h"
-#include "game/control/standin/BuffFactory.h"
 #include "game/control/GameControl.h"
 #include "game/model/FightInfo.h"
 #include "game/model/GameInfo.h"
 #include "game/model/UserInfo.h"
+#include "game/model/buff/GameBuff.h"
 #include "game/model/scene/GameScene.h"
 #include "game/view/game/GameView.h"
 #include "game/view/standin/UILayer.h"
+#include "engine/utils/ResourceUtil.h"
 #include "platform/core/Log.h"
 #include "platform/display/Bitmap.h"
 
@@ -46,7 +49,7 @@ protected:
         GameInfo::roleList = std::make_shared<HashMap<std::shared_ptr<Character>>>();
         FightInfo::gameStatus = GameConst::START;
         cacheFrames(kSheet, 60);
-        BuffFactory::getInstance().asked.clear();
+        GameBuff::buffList.clear();
     }
     ~BattleFixture() override {
         qv::log::setSink(nullptr);
@@ -59,7 +62,12 @@ protected:
         SkillControl::joyObj.reset();
         BitmapInfo::resBdList.clear();
         UserInfo::userVO = UserInfo::newProfile();
+        GameBuff::buffList.clear();
+        ResourceUtil::language(languageBefore_);
     }
+
+    // The buff registry built in the language, from the game's own text bundles.
+    void withBuffs(const std::string& code = "en") { test_buffs::buildRegistry(texts, code); }
 
     static void cacheFrames(int id, int count) {
         auto list = std::make_shared<FrameList>();
@@ -112,4 +120,7 @@ protected:
 
     std::shared_ptr<GameView> game;
     std::vector<std::string> traced;
+
+private:
+    std::string languageBefore_ = ResourceUtil::language();
 };

@@ -171,16 +171,17 @@ TEST_F(CharacterCoreTest, TheClampKeepsHalfTheCellAtMost100FromTheEdgesExceptWhi
 }
 
 TEST_F(CharacterCoreTest, BuffsStartOnceAndClearingThemRestoresTheAbilities) {
+    withBuffs();
     auto hero = placed("1110000010", 11000001, RoleConst::PLAYER, 500, 500);
     hero->addBuff(0);
-    hero->addBuff(82100001);
-    EXPECT_EQ(BuffFactory::getInstance().asked, std::vector<int>{82100001});
     auto aura = test_actors::sheet(82100002, {3});
     aura->setCenterX(4);
     aura->setCenterY(-30);
     hero->addBuffAnimation(aura);
     hero->addBuff(82100002);  // already active: not restarted
-    EXPECT_EQ(BuffFactory::getInstance().asked.size(), 1u);
+    EXPECT_TRUE(hero->isMayAttack && hero->isMaySkill);
+    hero->addBuff(82100001);
+    EXPECT_FALSE(hero->isMayAttack || hero->isMaySkill);
     ASSERT_NE(hero->buffAnimation, nullptr);
     EXPECT_EQ(hero->buffAnimation->parent(), hero->animaContainer.get());
     EXPECT_DOUBLE_EQ(hero->buffAnimation->y(), -30);

@@ -5,6 +5,7 @@
 // the frame cache: every frame an opaque 40 × 60 figure standing on the foot point.
 
 #include "FieldFixture.h"
+#include "battle/BuffRegistry.h"
 #include "battle/TestActors.h"
 #include "engine/conf/PlayTypeConst.h"
 #include "engine/conf/SkillConst.h"
@@ -14,8 +15,8 @@
 #include "game/control/FightControl.h"
 #include "game/control/MainControl.h"
 #include "game/control/SkillControl.h"
-#include "game/control/standin/BuffFactory.h"
 #include "game/model/UserInfo.h"
+#include "game/model/buff/GameBuff.h"
 #include "game/model/item/Item.h"
 #include "game/model/record/StartLoad.h"
 #include "game/model/scene/GameScene.h"
@@ -62,7 +63,8 @@ protected:
         GameInfo::currScene = 1;
         GameInfo::gameDifficulty = 1;
         SkillControl::joyObj.reset();
-        BuffFactory::getInstance().asked.clear();
+        GameBuff::buffList.clear();
+        ResourceUtil::language(languageBefore_);
         UserInfo::userVO = UserInfo::newProfile();
         UserInfo::rewardVO.reset();
     }
@@ -115,8 +117,14 @@ protected:
         stage->handlePointer(qv::PointerPhase::Release, x, y);
     }
 
+    // No buff exists unless a test builds the registry.
+    void withBuffs() { test_buffs::buildRegistry(texts, "en"); }
+
     std::shared_ptr<StartLoad> party = std::make_shared<StartLoad>(1, RoleConst::PLAYER);
     std::shared_ptr<StartLoad> enemies = std::make_shared<StartLoad>(3, RoleConst::NPC);
     std::shared_ptr<GameView> game;
     std::shared_ptr<GameScene> scene;
+
+private:
+    std::string languageBefore_ = ResourceUtil::language();
 };

@@ -229,6 +229,7 @@ TEST_F(CombatRulesTest, ACastInReachNeedsItsAbilityAndSchedulesOneResumeAtATime)
 }
 
 TEST_F(CombatRulesTest, HitsResolveByTheirRollsInOrder) {
+    withBuffs();
     const struct {
         const char* name;
         int kind;
@@ -253,7 +254,6 @@ TEST_F(CombatRulesTest, HitsResolveByTheirRollsInOrder) {
         GameInfo::roleList->clear();
         scene->roleLayer->removeChildren();
         game->uiLayer->mpBarKey.clear();
-        BuffFactory::getInstance().asked.clear();
         auto attacker = hero(500, 500);
         auto target = enemy("3111000011", 520, 500);
         target->roleVO->setDge(c.dge);
@@ -272,6 +272,7 @@ TEST_F(CombatRulesTest, HitsResolveByTheirRollsInOrder) {
             EXPECT_NE(target->status, RoleConst::HURT);
             EXPECT_EQ(target->isShowMsg, c.touched);  // the miss text
             EXPECT_EQ(attacker->roleVO->getMag(), 10);
+            EXPECT_EQ(target->buffTid, 0u);  // no debuff
             continue;
         }
         EXPECT_EQ(target->roleVO->getHp(), hp - c.damage);
@@ -279,11 +280,12 @@ TEST_F(CombatRulesTest, HitsResolveByTheirRollsInOrder) {
         EXPECT_EQ(attacker->roleVO->getMag(), 12);  // +2 on every hit, 0 included
         EXPECT_EQ(game->uiLayer->mpBarKey, attacker->objKey);
         EXPECT_EQ(game->uiLayer->mpBarValue, 12);
-        EXPECT_EQ(BuffFactory::getInstance().asked, std::vector<int>{82100003});  // the debuff on the survivor
+        EXPECT_NE(target->buffTid, 0u);  // the debuff on the survivor: its damage over time
     }
 }
 
 TEST_F(CombatRulesTest, AHitCheckSkipsTheHurtAndGivesNoDebuffToTheKilled) {
+    withBuffs();
     auto attacker = hero(500, 500);
     auto hurt = enemy("3111000011", 520, 500);
     auto weak = enemy("3111000022", 510, 510);
@@ -296,7 +298,8 @@ TEST_F(CombatRulesTest, AHitCheckSkipsTheHurtAndGivesNoDebuffToTheKilled) {
     EXPECT_EQ(MyNumberUtil::Scripted::remaining(), 0u);
     EXPECT_EQ(weak->status, RoleConst::DIE);
     EXPECT_FALSE(GameInfo::roleList->getValue(weak->objKey));
-    EXPECT_TRUE(BuffFactory::getInstance().asked.empty());
+    EXPECT_EQ(weak->buffTid, 0u);  // no debuff on the killed, nor on the hurt
+    EXPECT_EQ(hurt->buffTid, 0u);
     EXPECT_EQ(ally->status, RoleConst::NORMAL);
     // Nothing outside START.
     FightInfo::gameStatus = GameConst::PAUSE;

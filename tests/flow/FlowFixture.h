@@ -10,6 +10,7 @@
 // the battle view entered and built, and the first scene started.
 
 #include "pictures/GameFixture.h"
+#include "battle/BuffRegistry.h"
 
 #include "engine/conf/BitmapInfo.h"
 #include "engine/conf/MapConst.h"
@@ -22,13 +23,13 @@
 #include "game/control/GameControl.h"
 #include "game/control/HeroControl.h"
 #include "game/control/SkillControl.h"
-#include "game/control/standin/BuffFactory.h"
 #include "game/model/FightInfo.h"
 #include "game/model/GameInfo.h"
 #include "game/model/LoadInfo.h"
 #include "game/model/PlotInfo.h"
 #include "game/model/ResInfo.h"
 #include "game/model/UserInfo.h"
+#include "game/model/buff/GameBuff.h"
 #include "game/model/record/RoleVO.h"
 #include "game/model/record/TroopVO.h"
 #include "game/model/record/UnitVO.h"
@@ -92,7 +93,7 @@ protected:
         ResInfo::getTroopList().put(troop->getId(), troop);
         GameInfo::currTroopVO = troop;
 
-        BuffFactory::getInstance().asked.clear();
+        GameBuff::buffList.clear();
         qv::log::setVerbose(true);
         qv::log::setSink([this](std::string_view line) {
             diagnostics.emplace_back(line);
@@ -118,7 +119,8 @@ protected:
         GameInfo::hardLevelStatSet = nlohmann::ordered_json::object();
         PlotInfo::initPlotList();
         UserInfo::rewardVO.reset();
-        BuffFactory::getInstance().asked.clear();
+        GameBuff::buffList.clear();
+        ResourceUtil::language(languageBefore_);
         MapConst::init();
     }
 
@@ -221,7 +223,13 @@ protected:
         return n;
     }
 
+    // No buff exists unless a test builds the registry.
+    void withBuffs() { test_buffs::buildRegistry(texts, "en"); }
+
     qv::FontLibrary fonts;
     std::shared_ptr<TroopVO> troop;
     std::vector<std::string> traced;
+
+private:
+    std::string languageBefore_ = ResourceUtil::language();
 };

@@ -23,6 +23,7 @@ protected:
 };
 
 TEST_F(RevivalTest, AtThePriceTheHeroStandsAgainWhereHeFellAndTheGoldIsSpent) {
+    withBuffs();
     startBattle();
     auto fallen = fallWith(3000);
     const int saves = tracedCount("profile saved");
@@ -36,7 +37,8 @@ TEST_F(RevivalTest, AtThePriceTheHeroStandsAgainWhereHeFellAndTheGoldIsSpent) {
     EXPECT_EQ(actor(key(1, kMain, 0)), hero);
     EXPECT_EQ(UserInfo::userVO->getGold(), 0);
     EXPECT_FALSE(FightControl::diePlayerList->containsKey(kMain));
-    EXPECT_EQ(BuffFactory::getInstance().asked, std::vector<int>{kInvincible});
+    EXPECT_TRUE(hero->isImmunity);
+    EXPECT_EQ(tracedCount("buff start " + std::to_string(kInvincible) + " " + hero->objKey), 1);
     EXPECT_EQ(tracedCount("revive " + std::to_string(kMain)), 1);
     EXPECT_EQ(tracedCount("profile saved"), saves + 1);
     EXPECT_EQ(hud()->initInfos, refills + 1);

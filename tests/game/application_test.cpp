@@ -10,9 +10,11 @@
 #include "engine/ui/UIAlert.h"
 #include "game/constant/ViewConst.h"
 #include "game/control/AssetsControl.h"
-#include "game/control/standin/BuffFactory.h"
+#include "game/model/buff/Buff.h"
+#include "game/model/buff/GameBuff.h"
 #include "game/model/FightInfo.h"
 #include "game/model/GameInfo.h"
+#include "platform/builtin/Builtin.h"
 #include "platform/display/Bitmap.h"
 
 #include <cmath>
@@ -21,6 +23,10 @@ namespace {
 
 class ApplicationTest : public RuntimeFixture {
 protected:
+    // The game's own texts, as the host installs them.
+    ApplicationTest() {
+        for (const char* code : {"en", "zh", "tw"}) texts.load(code, qv::builtin::asString(qv::builtin::textBundle(code)));
+    }
     ~ApplicationTest() override {
         GameInfo::quorvane = nullptr;
         FightInfo::gameStatus = GameConst::REDEY;
@@ -50,7 +56,7 @@ protected:
 
 TEST_F(ApplicationTest, StartUpRunsEveryStep) {
     const int xmlLoads = AssetsControl::xmlLoads;
-    const int buffBuilds = BuffFactory::getInstance().builds;
+    GameBuff::buffList.clear();
     auto app = startApp();
     EXPECT_EQ(GameInfo::quorvane, app.get());
     EXPECT_EQ(app->parent(), stage.get());
@@ -70,7 +76,11 @@ TEST_F(ApplicationTest, StartUpRunsEveryStep) {
     EXPECT_EQ(sound.musicLoops(), qv::SoundSystem::kLoopForever);
     EXPECT_EQ(MapConst::MAP_W, 1980);
     EXPECT_EQ(SoundRes::soundMap.getLength(), 23u);
-    EXPECT_EQ(BuffFactory::getInstance().builds, buffBuilds + 1);
+    // The buff registry: one instance of each kind under its id, in id order.
+    ASSERT_EQ(GameBuff::buffList.getLength(), 20u);
+    int id = GameBuff::YINSHEN_BID;
+    for (const auto& key : GameBuff::buffList.getKeys()) EXPECT_EQ(key, std::to_string(id++));
+    for (const auto& buff : GameBuff::buffList.getValues()) EXPECT_NE(buff, nullptr);
     // The desktop build keeps the design screen at scale 1 and full quality.
     EXPECT_EQ(MainConst::APP_WIDTH, 1136);
     EXPECT_EQ(app->mainView->scaleY(), 1);

@@ -13,7 +13,6 @@
 #include "engine/ui/UILabel.h"
 #include "engine/utils/ResourceUtil.h"
 #include "game/control/FightControl.h"
-#include "game/control/standin/BuffFactory.h"
 #include "game/model/ResInfo.h"
 #include "game/model/RewardVO.h"
 #include "game/model/scene/GameScene.h"
@@ -46,7 +45,6 @@ protected:
         UserInfo::rewardVO = std::make_shared<RewardVO>();
         FightInfo::sceneCenterLoc = {MainConst::APP_WIDTH / 2.0, MainConst::APP_HEIGHT / 2.0};
         SkillEffectCollectionInstance::getInstance().reset();
-        BuffFactory::getInstance().asked.clear();
         auto figures = std::make_shared<FrameList>();
         auto figure = qv::BitmapData::create(kFigureW, kFigureH, 0xFF804020);
         for (int i = 0; i < 60; ++i) figures->push_back(FrameEntry{figure, 20, 20});
@@ -64,7 +62,6 @@ protected:
         FightInfo::fightStatus = GameConst::STAT_FAILURE;
         UserInfo::rewardVO.reset();
         FightInfo::sceneCenterLoc = {0, 0};
-        BuffFactory::getInstance().asked.clear();
     }
 
     // A unit template with its four skill ids.

@@ -121,10 +121,11 @@ TEST_F(SkillCastingTest, ANeverUsedSkillIsReadyAndACoolingOneIsRefusedSilently) 
 }
 
 TEST_F(SkillCastingTest, ACastStartsTheSlotsAnimationWithItsSoundTakesTheBuffAndSweepsOnlyForTheMainHero) {
+    withBuffs();
     skill(kFirst, {.cd = 5, .mp = 30, .buff = 82100003, .sound = 4});
     SkillControl::onSkill(hero, SkillConst::SKILL_EX1);
     EXPECT_EQ(hero->status, RoleConst::SKILL_ATTACK_1);
-    EXPECT_EQ(BuffFactory::getInstance().asked, std::vector<int>{82100003});
+    EXPECT_EQ(tracedCount("buff start 82100003 " + hero->objKey), 1);
     SkillControl::onSkill(hero, SkillConst::SKILL_ATTACK);  // busy: refused
     hero->status = RoleConst::NORMAL;
     SkillControl::onSkill(hero, SkillConst::SKILL_ATTACK);

@@ -14,7 +14,7 @@
 #include "game/control/ArchiveManager.h"
 #include "game/control/AssetsControl.h"
 #include "game/control/load/XmlLoaderManager.h"
-#include "game/control/standin/BuffFactory.h"
+#include "game/model/buff/BuffFactory.h"
 #include "game/view/main/MainView.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Event.h"

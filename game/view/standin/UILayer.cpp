@@ -8,7 +8,9 @@
 #include "engine/ui/JoyStick.h"
 #include "engine/ui/UIButton.h"
 #include "game/control/FightControl.h"
+#include "game/model/FightInfo.h"
 #include "game/model/UserInfo.h"
+#include "game/model/role/Hero.h"
 #include "game/model/role/Character.h"
 #include "platform/display/Bitmap.h"
 
@@ -22,6 +24,11 @@ void UILayer::createView() {
     // The lower edge of the last partner card, or of the head card without partners.
     const int partners = UserInfo::userVO ? UserInfo::userVO->getPartnerCount() : 0;
     const int cardsBottom = partners > 0 ? PARTNER_TOP + PARTNER_STEP * (partners - 1) + PARTNER_HEIGHT : HEAD_HEIGHT;
+
+    const auto& party = FightControl::playerRoleList;
+    for (std::size_t i = 1; i < party.size(); ++i)
+        if (party[i] && UserInfo::userVO && UserInfo::userVO->getPartnerHeros().containsKey(party[i]->getRoleId()))
+            partnerView.cards.emplace_back();
 
     myJoyStick = JoyStick::create(*this, STICK_BALL, STICK_AREA, false, true, false);
     myJoyStick->setBallTexture(GameRes::ball(), true);
@@ -55,4 +62,7 @@ void UILayer::addBossHpView(const std::shared_ptr<RoleLoadVO>& roleLoad) {
 
 void UILayer::BtnView::checkGameBtnStat(const std::shared_ptr<Character>& actor) {
     checkedKeys.push_back(actor ? actor->objKey : std::string());
+    if (!actor || !FightInfo::mainHero || actor->objKey != FightInfo::mainHero->objKey) return;
+    ++checks;
+    states = States{actor->isMayAttack, actor->isMaySkill, actor->isMaySkill, actor->isMaySkill, actor->isMayMove};
 }

@@ -1,13 +1,15 @@
 #pragma once
 // Temporary stand-in for the battle HUD, which the HUD change replaces: a display layer
 // with the real joystick (so a hand can steer) and the auto-battle button where the HUD
-// puts them, the potion buttons' counts, and the refreshes the battle calls, recorded.
+// puts them, the potion buttons' counts, the cards' buff icon rows (real containers), the
+// buttons' enabled states, and the refreshes the battle calls, recorded.
 
 #include "engine/iface/IView.h"
 #include "game/model/record/RoleLoadVO.h"
 #include "platform/display/Container.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -61,16 +63,25 @@ public:
         int shows = 0;
         void initInfo() { ++shows; }
     };
-    // The battle buttons: the ability refreshes asked for (by actor key) and each
-    // cooldown sweep started, by slot.
+    // The battle buttons: the ability refreshes asked for (by actor key), the enabled
+    // states as the main hero's flags last set them, and each cooldown sweep started, by slot.
     struct BtnView {
+        struct States {
+            bool attack, skill1, skill2, special, sprint;
+        };
         std::vector<std::string> checkedKeys;
+        std::optional<States> states;
+        int checks = 0;  // of the main hero
         std::vector<int> cdSlots;
         void checkGameBtnStat(const std::shared_ptr<Character>& actor);
         void playerSkillCd(int slot) { cdSlots.push_back(slot); }
     };
-    // The main hero's card: each HP and each experience shown.
-    struct HeadView {
+    // A card's row of buff icons.
+    struct BuffCard {
+        std::shared_ptr<qv::Container> buffBox = qv::Container::create();
+    };
+    // The main hero's card: each HP and each experience shown, and its buff icons.
+    struct HeadView : BuffCard {
         std::vector<int> hpValues;
         std::vector<std::tuple<int, int, int>> expValues;  // experience, total, level
         void setHpBarValue(int value) { hpValues.push_back(value); }
@@ -84,6 +95,12 @@ public:
     PharmacyButton btnPharmacyHp, btnPharmacyMp;
     BtnView btnView;
     HeadView headView;
+    // One card per profile partner, in the order the party's spawn list holds them after
+    // the main hero.
+    struct PartnerView {
+        std::vector<BuffCard> cards;
+    };
+    PartnerView partnerView;
     std::shared_ptr<JoyStick> myJoyStick;
     // The auto-battle button's place, under the last card, and its game button.
     std::shared_ptr<qv::Container> btnAutoFight;
