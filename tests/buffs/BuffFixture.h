@@ -1,7 +1,6 @@
 #pragma once
 // A running battle (BattleFixture) with the buff registry built in English and a picture
-// record for every buff id but the first: record 821000xx has an aura sheet 10 + xx px
-// wide (so a check can tell which aura shows) and the icon 833000xx.
+// record for every buff id but the first (test_buffs::putPictureRecords).
 
 #include "battle/BattleFixture.h"
 #include "engine/ui/UIImage.h"
@@ -19,11 +18,7 @@ protected:
 
     BuffFixture() {
         withBuffs();
-        for (int id = GameBuff::JIASUO_BID; id <= GameBuff::BIANXING_BID; ++id) {
-            auto record = test_actors::sheet(id, {3}, std::nullopt, 10 + id % 100, 40);
-            record->setImgIcon(83300000 + id % 100);
-            ResInfo::getObjsList().put(id, record);
-        }
+        test_buffs::putPictureRecords();
     }
     ~BuffFixture() override { ResInfo::getObjsList().clear(); }
 
@@ -47,28 +42,10 @@ protected:
         return hero;
     }
     // The buff id whose aura shows, kNoAura for none.
-    static int auraOf(const Character& actor) {
-        return actor.buffAnimation ? GameBuff::YINSHEN_BID + actor.buffAnimation->displayW - 10 : kNoAura;
-    }
+    static int auraOf(const Character& actor) { return test_buffs::auraOf(actor); }
     static std::vector<std::string> buffIds(const Character& actor) { return actor.roleBuffSet.getKeys(); }
-    static std::string iconFile(int id) {
-        return "assets/resource/images/83/3/0/" + std::to_string(83300000 + id % 100) + ".png";
-    }
-    // The icon files of a HUD row, each checked to stand at 24 px steps.
-    static std::vector<std::string> iconsOf(const qv::Container& row) {
-        std::vector<std::string> files;
-        for (std::size_t k = 0; k < row.numChildren(); ++k) {
-            auto icon = std::dynamic_pointer_cast<UIImage>(row.childAt(k));
-            if (!icon) {
-                files.push_back("not an image");
-                continue;
-            }
-            EXPECT_DOUBLE_EQ(icon->x(), 24.0 * k);
-            EXPECT_DOUBLE_EQ(icon->y(), 0);
-            files.push_back(icon->filePath().value_or("none"));
-        }
-        return files;
-    }
+    static std::string iconFile(int id) { return test_buffs::iconFile(id); }
+    static std::vector<std::string> iconsOf(const qv::Container& row) { return test_buffs::iconsOf(row); }
     const qv::Container& headRow() const { return *game->uiLayer->headView.buffBox; }
     static bool avatarShown(const Character& actor) { return actor.avatar && actor.avatar->visible(); }
 };
