@@ -14,6 +14,7 @@
 #include "game/model/GameInfo.h"
 #include "game/model/LoadInfo.h"
 #include "game/model/UserInfo.h"
+#include "game/model/buff/GameBuff.h"
 #include "game/model/role/Hero.h"
 #include "game/model/scene/GameScene.h"
 #include "game/view/BattleView.h"
@@ -26,8 +27,6 @@
 #include <string>
 
 namespace {
-
-constexpr int kInvincibleBuffId = 82100007;
 
 bool livingMainHero() { return FightInfo::mainHero && FightInfo::mainHero->status != RoleConst::DIE; }
 
@@ -50,7 +49,7 @@ void FightControl::resurrectionHero(int index, Point point, int price, std::func
     if (!scene || !scene->roleLayer || !LoadInfo::startLoadList) return;
     scene->roleLayer->addHero(LoadInfo::startLoadList->getValue(RoleConst::PLAYER), record, point);
     diePlayerList->remove(record->getRoleId());
-    if (FightInfo::mainHero) FightInfo::mainHero->addBuff(kInvincibleBuffId);
+    if (FightInfo::mainHero) FightInfo::mainHero->addBuff(GameBuff::WUDI_BID);
     user.setGold(user.getGold() - price);
     ArchiveManager::saveArchive();
     if (auto hud = BattleView::hud()) {

@@ -201,6 +201,35 @@ TEST_F(BuffCountdownTest, HealingCastAgainHealsAFighterThatCarriesItAnewOrNotAtA
     EXPECT_EQ(tracedCount("buff end 82100017 1110000010"), 2);
 }
 
+// The walk-off after a won scene empties the buff set and resets the flags, but the
+// countdowns run on: their ends come later and give back what each start added, also
+// when the same kind was put on again in between.
+TEST_F(BuffCountdownTest, AfterAWalkOffsClearingTheCountdownsStillEnd) {
+    traceLines();
+    auto hero = fighter("1110000010", 11000001, RoleConst::PLAYER, 100);
+    hero->addBuff(GameBuff::WUSHUANG_BID);
+    hero->addBuff(GameBuff::XUANYUN_BID);
+    runFor(500);
+    hero->clearBuffList();
+    EXPECT_EQ(hero->roleBuffSet.getLength(), 0u);
+    EXPECT_EQ(auraOf(*hero), kNoAura);
+    EXPECT_TRUE(hero->isMayAttack && hero->isMaySkill && hero->isMayMove);
+    EXPECT_EQ(hero->roleVO->getAtk(), 150);
+    hero->addBuff(GameBuff::WUSHUANG_BID);  // the set no longer holds it
+    EXPECT_EQ(hero->roleVO->getAtk(), 225);
+    runFor(3500);  // the stun ends without an entry of its own
+    EXPECT_EQ(tracedCount("buff end 82100012 1110000010"), 1);
+    EXPECT_EQ(buffIds(*hero), std::vector<std::string>{"82100004"});
+    EXPECT_EQ(auraOf(*hero), GameBuff::WUSHUANG_BID);
+    runFor(6999);  // 10999
+    EXPECT_EQ(hero->roleVO->getAtk(), 225);
+    runFor(1);
+    EXPECT_EQ(hero->roleVO->getAtk(), 175);
+    runFor(500);
+    EXPECT_EQ(hero->roleVO->getAtk(), 100);
+    EXPECT_EQ(tracedCount("buff end 82100004 1110000010"), 2);
+}
+
 // Amounts come from the values at the start, cut toward zero, and each fighter gets back
 // exactly what was added to it, whatever the order of the ends.
 TEST_F(BuffCountdownTest, StatBuffsGiveBackExactlyWhatTheyAdded) {

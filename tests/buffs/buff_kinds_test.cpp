@@ -48,7 +48,11 @@ TEST_F(BuffKindsTest, EachKindActsWhileItRunsAndGivesEverythingBackAtItsEnd) {
         const int hpBefore = c.perTick > 0 ? 100 : 850;  // room to heal
         hero->roleVO->setHp(hpBefore);
         game->uiLayer->btnView.checkGameBtnStat(hero);  // as the scene's set-up does
+        hero->doMove();
+        ASSERT_EQ(hero->status, RoleConst::MOVE);
         hero->addBuff(c.id);
+        EXPECT_EQ(hero->status, c.move ? RoleConst::MOVE : RoleConst::NORMAL);  // held in place
+        hero->doNormal();
         runFor(500);
         EXPECT_EQ(hero->isMayAttack, c.attack);
         EXPECT_EQ(hero->isMaySkill, c.skill);
