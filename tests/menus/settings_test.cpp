@@ -6,6 +6,9 @@
 #include "engine/manager/SoundManager.h"
 #include "game/control/ArchiveManager.h"
 #include "game/control/load/XmlLoaderManager.h"
+#include "game/model/buff/Buff.h"
+#include "game/model/buff/BuffFactory.h"
+#include "game/model/buff/GameBuff.h"
 #include "game/model/PlotInfo.h"
 #include "game/view/setting/SettingWin.h"
 #include "engine/ui/UIButton.h"
@@ -90,15 +93,19 @@ TEST_F(SettingsTest, EffectsSwitchClicksOnlyWhenTurnedOnAndLeavesVisualsAlone) {
 
 TEST_F(SettingsTest, ThreeLanguagePressesComeBackAfterThreeReloadsOfThreeFiles) {
     traceLines();
-    std::vector<std::string> codes, playLabels;
+    std::vector<std::string> codes, playLabels, buffNames;
     for (int press = 0; press < 3; ++press) {
         tap(kX, kLanguageY);
         codes.push_back(SettingsConfig::getLangueString());
+        buffNames.push_back(BuffFactory::getInstance().createBuff(GameBuff::WUDI_BID)->buffName);
         EXPECT_EQ(menu()->playGame->txtLalel()->text(), ResourceUtil::getLanguageStr("TXT_PLAY"));
         playLabels.push_back(menu()->playGame->txtLalel()->text());
         deliverAll();
     }
     EXPECT_EQ(codes, (std::vector<std::string>{"zh", "tw", "en"}));
+    // The buff registry is made anew in each language.
+    EXPECT_EQ(buffNames[0], "无敌");
+    EXPECT_EQ(buffNames[2], "Invincible");
     EXPECT_EQ(loadLines(), 9);
     EXPECT_TRUE(tracedHas("load assets/tw/conf/plots.xml"));
     // The menu relabels under the open window, in three different texts.
