@@ -10,6 +10,7 @@
 #include "game/control/load/XmlLoadControl.h"
 #include "game/model/GameInfo.h"
 #include "game/model/record/TroopVO.h"
+#include "game/view/hero/HeroUseItem.h"
 #include "platform/core/Log.h"
 
 void AssetsControl::loadGameXml() {
@@ -19,6 +20,8 @@ void AssetsControl::loadGameXml() {
 }
 
 void AssetsControl::loadGameMainRes() {
+    // The saved profile is read back below: a bottle being poured must be in it first.
+    HeroUseItem::finishAllPours();
     // On the first run the logo stays up instead of the loading screen.
     if (GameInfo::gameInit) ViewManager::enterView(ViewConst::VIEW_LOADING);
     MainControl::initLoadInfo();

@@ -18,7 +18,9 @@
 #include "game/model/role/Character.h"
 #include "game/model/record/EquipVO.h"
 #include "game/view/game/GameView.h"
-#include "game/view/standin/Screens.h"
+#include "game/view/hero/HeroView.h"
+#include "platform/core/Log.h"
+#include "game/view/store/StoreWin.h"
 #include "game/view/standin/UILayer.h"
 
 #include <algorithm>
@@ -96,6 +98,7 @@ void EquipControl::buyEquip(const std::shared_ptr<EquipVO>& item) {
     else UserInfo::addBuyEquipList(*item);
     addGold(-static_cast<std::int64_t>(item->getPrice()));
     setUserEquip(*item);
+    qv::log::step("buy " + std::to_string(item->getId()));
     saveEquipInfo(item);
 }
 
@@ -103,6 +106,7 @@ void EquipControl::sellEquip(const std::shared_ptr<EquipVO>& item) {
     if (!item) return;
     UserInfo::delBuyEquipList(*item);
     addGold(item->getPrice() / 4);
+    qv::log::step("sell " + std::to_string(item->getId()));
     saveEquipInfo(item);
 }
 
@@ -110,6 +114,7 @@ void EquipControl::equipItem(const std::shared_ptr<EquipVO>& item) {
     if (!item) return;
     UserInfo::addBuyEquipList(*item);
     setUserEquip(*item);
+    qv::log::step("equip " + std::to_string(item->getId()));
     saveEquipInfo(item);
 }
 
@@ -166,6 +171,7 @@ void EquipControl::useItem(const std::shared_ptr<EquipVO>& item) {
     }
     UserInfo::userVO->setItemNum(*item, -1);
     armed[armedKey(ItemConst::SPIRIT_MAGIC)] = 1;
+    qv::log::step("use " + std::to_string(item->getId()));
     ArchiveManager::saveArchive();
     if (auto win = store()) win->resetEquipStat();
 }
@@ -177,6 +183,7 @@ void EquipControl::useExpItem() {
         return;
     }
     stock->setNum(stock->getNum() - 1);
+    qv::log::step("use " + std::to_string(ItemConst::EXP_BOTTLE));
     ArchiveManager::saveArchive();
     if (auto win = store()) win->resetEquipStat();
     if (auto hero = std::dynamic_pointer_cast<HeroView>(ViewManager::getView(ViewConst::VIEW_HERO)))

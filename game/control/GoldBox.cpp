@@ -5,7 +5,9 @@
 #include "engine/utils/ResourceUtil.h"
 #include "game/constant/ViewConst.h"
 #include "game/model/ItemInfo.h"
-#include "game/view/standin/Screens.h"
+#include "engine/manager/ViewManager.h"
+#include "engine/ui/UIButton.h"
+#include "game/view/store/StoreWin.h"
 
 void GoldBox::show(int releaseType) {
     if (releaseType == 1)
@@ -17,7 +19,7 @@ void GoldBox::show(int releaseType) {
 void GoldBox::showStoreItems() {
     if (ItemInfo::currItemType == ItemConst::TYPE_ITEM) return;
     auto store = std::dynamic_pointer_cast<StoreWin>(ViewManager::getView(ViewConst::WIN_STORE));
-    if (store) store->selectItemsTab();
+    if (store && store->itemBtn) store->itemBtn->resetTabSelect();
     ItemInfo::currItemType = ItemConst::TYPE_ITEM;
     if (store) store->showEquipsList();
 }

@@ -7,7 +7,8 @@
 #include "game/constant/ViewConst.h"
 #include "game/control/ArchiveManager.h"
 #include "game/control/SkillControl.h"
-#include "game/view/standin/Screens.h"
+#include "game/view/hero/HeroView.h"
+#include "game/view/hero/SkillInfoBox.h"
 #include "game/model/ResInfo.h"
 #include "game/model/UserInfo.h"
 #include "platform/core/Log.h"
@@ -49,6 +50,7 @@ void HeroControl::unlockHero(int roleId) {
     payGold(unit->getPrice());
     auto view = heroView();
     if (view) view->setUserGold();
+    qv::log::step("hero " + std::to_string(roleId) + " bought");
     ArchiveManager::saveArchive();
     if (view) view->resetHeroList();
     UIAlert::showPopMsg(ResourceUtil::getLanguageStr("MSG_UNLOCK_SUCCESS"));
@@ -72,9 +74,10 @@ void HeroControl::levelUpSkill(int roleId, int skillId) {
     payGold(price);
     auto view = heroView();
     if (view) view->setUserGold();
+    qv::log::step("skill " + std::to_string(roleId) + " " + std::to_string(skillId) + " level " + std::to_string(level + 1));
     ArchiveManager::saveArchive();
     if (view && view->skillInfoBox)
-        view->skillInfoBox->setSkillInfo(SkillControl::getSkillType(view->skillInfoBox->roleVO.get(), skillId));
+        view->skillInfoBox->setSkillInfo(SkillControl::getSkillType(view->skillInfoBox->roleVO().get(), skillId));
 }
 
 void HeroControl::addPartnerHero(int roleId) {

@@ -47,9 +47,12 @@ EquipAttrVO UserInfo::getEquipAttr(int itemId) {
     if (!item) return change;
     auto equipped = ResInfo::getEquips().getValue(EquipControl::getUserEquipId(item.get()));
     for (int attributeId : ItemConst::STAT_ATTRS) {
-        if (!item->getAttributes().find(attributeId)) continue;  // only what the item carries
-        const long long worn = equipped ? equipped->getAttributeValue(attributeId) : 0;
-        const long long diff = item->getAttributeValue(attributeId) - worn;
+        const bool carried = item->getAttributes().find(attributeId) != nullptr;
+        const bool worn = equipped && equipped->getAttributes().find(attributeId) != nullptr;
+        // What only the equipped piece gives is lost by the swap.
+        if (!carried && !worn) continue;
+        const long long had = worn ? equipped->getAttributeValue(attributeId) : 0;
+        const long long diff = (carried ? item->getAttributeValue(attributeId) : 0) - had;
         change.add(attributeId, static_cast<int>(std::clamp<long long>(diff, -2147483647LL - 1, 2147483647LL)));
     }
     change.type = item->getType();

@@ -9,7 +9,12 @@
 #include "game/view/plot/PlotView.h"
 #include "game/view/setting/AboutWin.h"
 #include "game/view/setting/SettingWin.h"
-#include "game/view/standin/Screens.h"
+#include "game/view/hero/HeroUseItemView.h"
+#include "game/view/hero/HeroView.h"
+#include "game/view/store/StoreWin.h"
+#include "game/view/win/DialogueView.h"
+#include "game/view/win/GameOverWin.h"
+#include "game/view/win/PauseWin.h"
 #include "game/view/standin/UILayer.h"
 
 namespace {

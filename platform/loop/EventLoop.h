@@ -83,6 +83,7 @@ public:
     ListenerId addFrameListener(std::function<void()> onFrame);
     void removeFrameListener(ListenerId id);
     std::uint64_t frameCount() const;   // frames run so far
+    std::size_t frameListenerCount() const { return frameListeners_.size(); }
 
     CallId callLater(double delayMs, std::function<void()> fn);
     void cancelCall(CallId id);

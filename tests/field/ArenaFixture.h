@@ -21,7 +21,16 @@
 #include "game/model/record/StartLoad.h"
 #include "game/model/scene/GameScene.h"
 #include "game/view/game/GameView.h"
-#include "game/view/standin/Screens.h"
+#include "engine/manager/ViewManager.h"
+#include "game/constant/GameConst.h"
+#include "game/constant/ViewConst.h"
+#include "game/model/FightInfo.h"
+#include "game/model/record/EquipVO.h"
+#include "game/view/hero/HeroView.h"
+#include "game/view/store/StoreWin.h"
+#include "game/view/win/DialogueView.h"
+#include "game/view/win/GameOverWin.h"
+#include "game/view/win/PauseWin.h"
 #include "game/view/standin/UILayer.h"
 
 #include <string>

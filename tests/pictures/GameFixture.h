@@ -40,10 +40,12 @@ protected:
         FightInfo::gameStatus = GameConst::REDEY;
     }
 
-    // The text of the message box on screen; empty when none shows.
+    // The text of the message box on screen; empty when none shows. The box stands above
+    // every window.
     static std::string boxText() {
         if (!UIAlert::isShow()) return "";
-        return firstText(ViewManager::winLayer().get());
+        const auto& layer = ViewManager::winLayer();
+        return layer->numChildren() ? firstText(layer->childAt(layer->numChildren() - 1).get()) : "";
     }
     static std::string firstText(qv::DisplayObject* object) {
         if (!object) return "";

@@ -8,10 +8,19 @@
 #include "game/constant/StoreConst.h"
 #include "game/control/EquipControl.h"
 #include "game/control/GoldBox.h"
+#include "game/control/HeroControl.h"
 #include "game/model/data/AttributeList.h"
 #include "game/model/record/EquipVO.h"
 #include "game/view/game/GameView.h"
-#include "game/view/standin/Screens.h"
+#include "engine/ui/GoldItem.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "game/model/record/RoleVO.h"
+#include "game/view/hero/HeroItem.h"
+#include "game/view/hero/HeroView.h"
+#include "game/view/store/EquipInfoBox.h"
+#include "game/view/store/StoreWin.h"
+#include "mobile/ui/container/ScrollableContainer.h"
 #include "game/view/standin/UILayer.h"
 
 #include <algorithm>
@@ -79,6 +88,7 @@ TEST_F(EquipmentRulesTest, PurchasesUpToTheLimitsAddStockAndTakeThePrice) {
     auto potion = item(ItemConst::PHARMACY_HP, ItemConst::TYPE_ITEM, 100, 1);
     auto bottle = item(ItemConst::EXP_BOTTLE, ItemConst::TYPE_ITEM, 200, 1);
     user().setGold(1000);
+    ViewManager::showWin(ViewConst::WIN_STORE, true);
     user().getPharmacyHp()->setNum(8);
     user().getExpBottle()->setNum(99);
     EquipControl::buyEquip(potion);
@@ -89,8 +99,9 @@ TEST_F(EquipmentRulesTest, PurchasesUpToTheLimitsAddStockAndTakeThePrice) {
     EXPECT_EQ(user().getGold(), 700);
     EXPECT_EQ(UserInfo::buyEquipList.getLength(), 0u);  // consumables are never owned
     EXPECT_EQ(store.flushCount(), 2);
-    EXPECT_EQ(storeWin()->goldShows, 2);
-    EXPECT_EQ(storeWin()->shownItem, bottle);
+    // The open store shows the gold left and the item last bought.
+    EXPECT_EQ(storeWin()->goldItem->goldTxt->text(), "700");
+    EXPECT_EQ(storeWin()->equipInfoBox->equipVO(), bottle);
 }
 
 TEST_F(EquipmentRulesTest, BoughtEquipmentIsEquippedAndTheOldPieceStaysOwned) {
@@ -142,11 +153,19 @@ TEST_F(EquipmentRulesTest, SpiritMagicIsArmedOnceAndBottlesAreUsedUp) {
     EXPECT_EQ(boxText(), "MSG_USE_ITEM_2");
     UIAlert::doClose(UIAlert::OK);
 
+    // The hero screen on show is refreshed from the profile.
+    auto mainHero = std::make_shared<RoleVO>();
+    mainHero->setRoleId(user().getMainHero());
+    ResInfo::getRoleVOList().put(mainHero->getRoleId(), mainHero);
+    auto hero = std::dynamic_pointer_cast<HeroView>(ViewManager::getView(ViewConst::VIEW_HERO));
+    hero->createView();
+    hero->addHeroList();
+    ASSERT_EQ(hero->cells().size(), 1u);
+    HeroControl::getHeroInfo(mainHero->getRoleId())->lv = 7;
     user().getExpBottle()->setNum(1);
     EquipControl::useExpItem();
     EXPECT_EQ(user().getExpBottle()->getNum(), 0);
-    auto hero = std::dynamic_pointer_cast<HeroView>(ViewManager::getView(ViewConst::VIEW_HERO));
-    EXPECT_EQ(hero->heroListResets, 1);
+    EXPECT_EQ(hero->cells()[0]->levelTxt->text(), "Lv: 7");
     EquipControl::useExpItem();
     EXPECT_EQ(boxText(), "MSG_USE_ITEM_2");
     UIAlert::doClose(UIAlert::OK);
@@ -250,17 +269,25 @@ TEST_F(EquipmentRulesTest, StoreOrderAndItemsOfALevel) {
 }
 
 TEST_F(EquipmentRulesTest, FreeEditionGoldBoxLeadsToTheStoreItems) {
-    ItemInfo::currItemType = ItemConst::TYPE_SWORDS;
+    ViewManager::showWin(ViewConst::WIN_STORE, true);
+    auto store = storeWin();
+    const Point swords = store->tabs[1]->localToGlobal(Point{20, 20});
+    stage->handlePointer(qv::PointerPhase::Press, swords.x, swords.y);
+    stage->handlePointer(qv::PointerPhase::Release, swords.x, swords.y);
+    ASSERT_EQ(ItemInfo::currItemType, ItemConst::TYPE_SWORDS);
+    const auto swordSheet = store->listContainer->childAt(0);
     GoldBox::show(1);
     EXPECT_EQ(boxText(), "MSG_GOLD_INADEQUATE");
     UIAlert::doClose(UIAlert::YES);
     EXPECT_EQ(ItemInfo::currItemType, ItemConst::TYPE_ITEM);
-    EXPECT_TRUE(storeWin()->itemsTabSelected);
-    EXPECT_EQ(storeWin()->listBuilds, 1);
+    EXPECT_FALSE(store->itemBtn->isEnabled());  // the items tab is the selected one
+    EXPECT_TRUE(store->tabs[1]->isEnabled());
+    const auto itemSheet = store->listContainer->childAt(0);
+    EXPECT_NE(itemSheet, swordSheet);
     // Shown on the items tab already, Yes changes nothing.
     GoldBox::show(1);
     UIAlert::doClose(UIAlert::YES);
-    EXPECT_EQ(storeWin()->listBuilds, 1);
+    EXPECT_EQ(store->listContainer->childAt(0), itemSheet);
     GoldBox::show(2);
     EXPECT_EQ(boxText(), "MSG_GOLD_INADEQUATE2");
 }

@@ -273,7 +273,9 @@ TEST_F(ArchiveTest, EquipmentBonusesAndPreview) {
     EXPECT_EQ(same.atk + same.mp + same.crk, 0);
     const EquipAttrVO better = UserInfo::getEquipAttr(20100012);
     EXPECT_EQ(better.atk, 15);
-    EXPECT_EQ(better.mp, 0);  // only the previewed item's attributes are compared
+    // What only the worn piece gives is lost by the swap.
+    EXPECT_EQ(better.mp, -10);
+    EXPECT_EQ(better.crk, -1);
     EXPECT_EQ(UserInfo::getEquipAttr(25500001).hp, 1000);
     EXPECT_EQ(UserInfo::getEquipAttr(1).type, 0);
     user.setUserInfo(std::nullopt);

@@ -5,7 +5,14 @@
 #include "game/constant/ViewConst.h"
 #include "game/control/HeroControl.h"
 #include "game/view/ViewList.h"
-#include "game/view/standin/Screens.h"
+#include "engine/ui/GoldItem.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "game/model/GameInfo.h"
+#include "game/view/hero/HeroInfoBox.h"
+#include "game/view/hero/HeroItem.h"
+#include "game/view/hero/HeroView.h"
+#include "game/view/hero/SkillInfoBox.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/text/TextField.h"
 
@@ -26,9 +33,13 @@ protected:
             <obj id="11000008" price="5000" level="40"/><obj id="12000001" level="1"/><obj id="11000009" level="2"/>
             <obj id="11000010" level="2"/><obj id="11000011" level="1"/></Objects>)"));
         ResInfo::setSkillInfo(*doc(R"(<Objects><obj id="41000001" levelUpCast="200"/></Objects>)"));
-        heroView()->skillInfoBox->roleVO = ResInfo::getRoleVOList().getValue(11000030);
+        // The hero screen as built, its list holding every hero of the data.
+        GameInfo::levelOpenId = 50;
+        heroView()->createView();
+        heroView()->addHeroList();
     }
     ~HeroRulesTest() override {
+        GameInfo::levelOpenId = 1;
         UIAlert::reset();
         ViewManager::views.clear();
     }
@@ -54,6 +65,9 @@ protected:
 };
 
 TEST_F(HeroRulesTest, UnlockingTakesThePriceOrShowsTheGoldBox) {
+    heroView()->heroInfoBox->roleId = 11000008;
+    heroView()->resetHeroList();
+    EXPECT_TRUE(heroView()->skillInfoBox->unlockBtn->visible());
     user().setGold(4999);
     HeroControl::unlockHero(11000008);
     EXPECT_EQ(boxText(), goldBoxText());
@@ -68,8 +82,9 @@ TEST_F(HeroRulesTest, UnlockingTakesThePriceOrShowsTheGoldBox) {
     EXPECT_EQ(user().getGold(), 0);
     EXPECT_TRUE(user().getUnlockHeros().containsKey(11000008));
     EXPECT_EQ(store.flushCount(), 1);
-    EXPECT_EQ(heroView()->goldShows, 1);
-    EXPECT_EQ(heroView()->heroListResets, 1);
+    // The screen shows it: the gold, the panel's upgrade in place of the unlock.
+    EXPECT_EQ(heroView()->goldItem->goldTxt->text(), "0");
+    EXPECT_FALSE(heroView()->skillInfoBox->unlockBtn->visible());
     EXPECT_TRUE(UserInfo::buyEquipList.empty());
 
     HeroControl::unlockHero(11000008);  // again, with no gold left: refused
@@ -93,7 +108,10 @@ TEST_F(HeroRulesTest, ASkillRisesToTheHerosLevelAndNoFurther) {
     EXPECT_EQ(HeroControl::getHeroSkillLv(kSkillKey), 5);
     EXPECT_EQ(user().getGold(), 200);  // 200 × 4
     EXPECT_EQ(store.flushCount(), 1);
-    EXPECT_EQ(heroView()->skillInfoBox->shownSlot, 1);
+    // The panel stays on the upgraded skill's slot, with its new level and cost.
+    EXPECT_EQ(heroView()->skillInfoBox->currSlot, 1);
+    EXPECT_EQ(heroView()->skillInfoBox->skillLvTxts[1]->text(), "5");
+    EXPECT_EQ(heroView()->skillInfoBox->costGold->goldTxt->text(), "1000");
 
     HeroControl::levelUpSkill(11000030, 41000001);  // at the hero's level now
     EXPECT_EQ(boxText(), "MSG_NOT_UPGRADE_SKILL");
@@ -168,9 +186,10 @@ TEST_F(HeroRulesTest, AUnitJoinsThePartyOnceWithItsTraceLineAndKeepsItsPlace) {
     HeroControl::addPartnerHero(11000011);
     HeroControl::addPartnerHero(11000008);  // already a partner: nothing
     EXPECT_EQ(user.getPartnerHeros().getKeys(), (std::vector<std::string>{"11000008", "11000011"}));
-    ASSERT_EQ(logLines.size(), 2u);
-    EXPECT_NE(logLines[0].find("] hero 11000008 joins the party"), std::string::npos);
-    EXPECT_NE(logLines[1].find("] hero 11000011 joins the party"), std::string::npos);
+    std::vector<std::string> joined;
+    for (const auto& line : logLines)
+        if (line.find(" joins the party") != std::string::npos) joined.push_back(line.substr(line.find("] ") + 2));
+    EXPECT_EQ(joined, (std::vector<std::string>{"hero 11000008 joins the party", "hero 11000011 joins the party"}));
 }
 
 }  // namespace
