@@ -1,0 +1,29 @@
+// Stage 1 won from a first start, then the result window's Back: the hero screen, and its
+// own Back to the main menu through the loading screen and the saved profile.
+
+#include "FirstStartRun.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(BattleBackRun, TheResultWindowsBackLeadsToTheHeroScreenAndItsBackToTheMainMenu) {
+    first_start::Run run("battle-back", 60000, false, "stage1_win_back.txt");
+    ASSERT_EQ(run.exitCode, 0) << run.trace;
+    // Each after the one before it (other lines may come between).
+    const std::vector<std::string> inOrder{"show GameOverWin\n", "settle stage 1 won: ", "profile saved\n",
+                                           "enter HeroView\n",   "enter LoadingView\n",  "profile loaded\n",
+                                           "enter MainView\n"};
+    std::size_t at = 0;
+    for (const std::string& words : inOrder) {
+        at = run.find(words, at);
+        ASSERT_NE(at, std::string::npos) << words << " missing or out of order:\n" << run.trace;
+    }
+    EXPECT_EQ(run.trace.find("quorvane:"), std::string::npos) << run.trace;
+    EXPECT_TRUE(first_start::fs::exists(run.dir / "hero.png"));
+}
+
+}  // namespace
