@@ -15,6 +15,7 @@
 #include "game/control/HeroControl.h"
 #include "game/model/UserInfo.h"
 #include "game/model/record/RoleVO.h"
+#include "game/view/common/ScreenParts.h"
 #include "game/view/common/ScreenText.h"
 #include "game/view/hero/HeroView.h"
 #include "platform/display/Bitmap.h"
@@ -66,14 +67,7 @@ void HeroItem::setHeroTxt() {
     if (!roleVO_ || !statusTxt) return;
     UserVO& user = *UserInfo::userVO;
     const int id = roleVO_->getRoleId();
-    statusTxt->setTextContent("");
-    if (id == user.getMainHero()) {
-        statusTxt->setTextContent(ResourceUtil::getLanguageStr("TXT_MAIN_HERO"));
-        statusTxt->setTextColor(FontInfoConfig::COLOR_PINK);
-    } else if (user.getPartnerHeros().containsKey(id)) {
-        statusTxt->setTextContent(ResourceUtil::getLanguageStr("TXT_PARTNER"));
-        statusTxt->setTextColor(FontInfoConfig::COLOR_GREEN);
-    }
+    screen_parts::showPartyMark(*statusTxt, id);
     nameTxt->setTextContent(shortName(roleVO_->getRoleName()));
     levelTxt->setTextContent("Lv: " + std::to_string(HeroControl::getHeroInfo(id)->lv));
     const std::string arms = HeroControl::getHeroArmsName(roleVO_->getArms());

@@ -17,6 +17,7 @@
 #include "game/model/UserInfo.h"
 #include "game/model/record/IdNumberVO.h"
 #include "game/model/record/RoleVO.h"
+#include "game/view/common/ScreenParts.h"
 #include "game/view/common/ScreenText.h"
 #include "game/view/game/ui/GameBar.h"
 #include "platform/core/Context.h"
@@ -73,14 +74,7 @@ void HeroUseItem::setHeroTxt() {
     if (!roleVO_ || !stateTxt) return;
     UserVO& user = *UserInfo::userVO;
     const int id = roleVO_->getRoleId();
-    stateTxt->setTextContent("");
-    if (id == user.getMainHero()) {
-        stateTxt->setTextContent(ResourceUtil::getLanguageStr("TXT_MAIN_HERO"));
-        stateTxt->setTextColor(FontInfoConfig::COLOR_PINK);
-    } else if (user.getPartnerHeros().containsKey(id)) {
-        stateTxt->setTextContent(ResourceUtil::getLanguageStr("TXT_PARTNER"));
-        stateTxt->setTextColor(FontInfoConfig::COLOR_GREEN);
-    }
+    screen_parts::showPartyMark(*stateTxt, id);
     const auto record = HeroControl::getHeroInfo(id);
     levelTxt->setTextContent("Lv: " + std::to_string(record->lv));
     armsTxt->setTextContent(ResourceUtil::getLanguageStr("TXT_ARMS") + ": " +

@@ -4,6 +4,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICanvas.h"
 #include "engine/utils/ResourceUtil.h"
+#include "game/view/common/ScreenParts.h"
 #include "game/view/hero/HeroUseItem.h"
 #include "game/view/hero/HeroView.h"
 #include "mobile/ui/container/ScrollableContainer.h"
@@ -65,22 +66,12 @@ void HeroUseItemView::addHeroList() {
         cell->setHeroTxt();
         ++n;
     }
-    auto pad = qv::Shape::create();
-    pad->graphics().beginFill(0x000000, 0);
-    pad->graphics().drawRect(0, 0, sheet->width(), sheet->height());
-    pad->graphics().endFill();
-    sheet->addChildAt(pad, 0);
+    screen_parts::padUnder(*sheet);
     listContainer->addChild(sheet);
 }
 
 std::vector<std::shared_ptr<HeroUseItem>> HeroUseItemView::cells() const {
-    std::vector<std::shared_ptr<HeroUseItem>> found;
-    if (!listContainer || listContainer->numChildren() == 0) return found;
-    auto* sheet = listContainer->childAt(0)->asContainer();
-    if (!sheet) return found;
-    for (const auto& child : sheet->children())
-        if (auto cell = std::dynamic_pointer_cast<HeroUseItem>(child)) found.push_back(cell);
-    return found;
+    return screen_parts::cellsOf<HeroUseItem>(listContainer.get());
 }
 
 void HeroUseItemView::onClick(qv::Event& event) {

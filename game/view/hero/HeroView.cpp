@@ -12,6 +12,7 @@
 #include "game/model/GameInfo.h"
 #include "game/model/UserInfo.h"
 #include "game/model/record/RoleVO.h"
+#include "game/view/common/ScreenParts.h"
 #include "game/view/hero/HeroInfoBox.h"
 #include "game/view/hero/HeroItem.h"
 #include "game/view/hero/SkillInfoBox.h"
@@ -21,17 +22,7 @@
 #include "platform/display/Event.h"
 #include "platform/display/Shape.h"
 
-namespace {
-
-std::shared_ptr<UICanvas> stretched(std::shared_ptr<qv::DisplayObject> skin, double width, double height) {
-    auto canvas = UICanvas::create();
-    canvas->skin(std::move(skin));
-    canvas->setSize(Point{width, height});
-    canvas->setMouseEnabled(false);
-    return canvas;
-}
-
-}  // namespace
+using screen_parts::stretched;
 
 void HeroView::initInfo() {
     stopWaitingForEntry();
@@ -116,11 +107,7 @@ void HeroView::addHeroList() {
         ++n;
     }
     // Under the cells, so a drag between them scrolls the list too.
-    auto pad = qv::Shape::create();
-    pad->graphics().beginFill(0x000000, 0);
-    pad->graphics().drawRect(0, 0, holder->width(), holder->height());
-    pad->graphics().endFill();
-    holder->addChildAt(pad, 0);
+    screen_parts::padUnder(*holder);
     listContainer->addChild(holder);
     resetHeroList();
 }
@@ -137,13 +124,7 @@ std::vector<std::shared_ptr<RoleVO>> HeroView::listedHeroes() {
 }
 
 std::vector<std::shared_ptr<HeroItem>> HeroView::cells() const {
-    std::vector<std::shared_ptr<HeroItem>> found;
-    if (!listContainer || listContainer->numChildren() == 0) return found;
-    auto* holder = listContainer->childAt(0)->asContainer();
-    if (!holder) return found;
-    for (const auto& child : holder->children())
-        if (auto cell = std::dynamic_pointer_cast<HeroItem>(child)) found.push_back(cell);
-    return found;
+    return screen_parts::cellsOf<HeroItem>(listContainer.get());
 }
 
 void HeroView::resetHeroList() {

@@ -17,6 +17,7 @@
 #include "game/model/ItemInfo.h"
 #include "game/model/UserInfo.h"
 #include "game/model/record/EquipVO.h"
+#include "game/view/common/ScreenParts.h"
 #include "game/view/common/ScreenText.h"
 #include "game/view/hero/HeroView.h"
 #include "game/view/store/EquipInfoBox.h"
@@ -35,15 +36,9 @@ const char* const kTabKeys[StoreWin::TABS] = {"TXT_ITEM",   "TXT_SWORDS",  "TXT_
 // Beyond the player's level by more than this, an item is not listed (artifacts aside).
 constexpr int kLevelReach = 2;
 
-std::shared_ptr<UICanvas> stretched(std::shared_ptr<qv::DisplayObject> skin, double width, double height) {
-    auto canvas = UICanvas::create();
-    canvas->skin(std::move(skin));
-    canvas->setSize(Point{width, height});
-    canvas->setMouseEnabled(false);
-    return canvas;
-}
-
 }  // namespace
+
+using screen_parts::stretched;
 
 void StoreWin::initInfo() {
     stopWaitingForEntry();
@@ -172,23 +167,13 @@ void StoreWin::showEquipsList() {
         }
         ++n;
     }
-    auto pad = qv::Shape::create();
-    pad->graphics().beginFill(0x000000, 0);
-    pad->graphics().drawRect(0, 0, sheet->width(), sheet->height());
-    pad->graphics().endFill();
-    sheet->addChildAt(pad, 0);
+    screen_parts::padUnder(*sheet);
     listContainer->addChild(sheet);
     resetEquipStat();
 }
 
 std::vector<std::shared_ptr<EquipItem>> StoreWin::cells() const {
-    std::vector<std::shared_ptr<EquipItem>> found;
-    if (!listContainer || listContainer->numChildren() == 0) return found;
-    auto* sheet = listContainer->childAt(0)->asContainer();
-    if (!sheet) return found;
-    for (const auto& child : sheet->children())
-        if (auto cell = std::dynamic_pointer_cast<EquipItem>(child)) found.push_back(cell);
-    return found;
+    return screen_parts::cellsOf<EquipItem>(listContainer.get());
 }
 
 void StoreWin::showEquipInfo(const std::shared_ptr<EquipVO>& item) {
