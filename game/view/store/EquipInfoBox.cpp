@@ -53,7 +53,8 @@ void EquipInfoBox::build() {
     attrTxt = screen_text::label(*this, 20, 65, 35);
     descTxt = screen_text::label(*this, 20, 3, 75);
     descTxt->setMultiline(true);
-    descTxt->setWidth(300);
+    // A little narrower than the space to the main button, whose left edge is at 290.
+    descTxt->setWidth(285);
 
     priceGold = GoldItem::create();
     priceGold->setGoldFontSize(20);
