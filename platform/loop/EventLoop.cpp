@@ -25,9 +25,11 @@ const char* oneShotName(DueKind kind) {
     }
 }
 
+std::uint64_t loopsMade = 0;
+
 }  // namespace
 
-EventLoop::EventLoop(Clock& clock) : clock_(clock) {
+EventLoop::EventLoop(Clock& clock) : clock_(clock), serial_(++loopsMade) {
     frameOriginMs_ = clock_.nowMs();
     frameToken_ = nextSeq_++;
     log::setTimeSource([this] { return clock_.nowMs(); });

@@ -76,6 +76,9 @@ public:
 
     std::int64_t nowMs() const;
     Clock& clock();
+    // A number no other loop of this process has had, so that an id kept somewhere that
+    // outlives loops (a singleton) can tell whether it belongs to the loop now in use.
+    std::uint64_t serial() const { return serial_; }
 
     // Setting the rate in force changes nothing (the frame grid keeps its phase).
     void setFrameRate(double fps);
@@ -135,6 +138,7 @@ private:
     void unscheduleTimer(Timer& timer);
 
     Clock& clock_;
+    std::uint64_t serial_;
     std::uint64_t nextSeq_ = 1;   // ids, creation order and tokens alike: never reused
     std::set<DueKey> schedule_;   // timers, calls, input and tasks; the frame is apart
     OneShots calls_;
