@@ -8,6 +8,8 @@
 #include "game/model/effect/ShadowBlur.h"
 #include "platform/display/Event.h"
 #include "platform/render/SdlRenderer.h"
+#include "game/model/scene/GameScene.h"
+#include "game/view/standin/Screens.h"
 
 #include <SDL.h>
 
@@ -187,6 +189,21 @@ TEST_F(AfterimageTest, ACharacterClearedMidTrailLeavesItsLastFrameAtItsLastPlace
     runFor(2000);
     EXPECT_EQ(copies.size(), 17u);
     EXPECT_TRUE(gone.expired());  // the ended trail let go of it
+}
+
+TEST_F(AfterimageTest, ASprintLeavesItsTrailInTheBattleScenesItemLayer) {
+    auto battle = std::make_shared<GameView>();
+    battle->createView();
+    battle->gameScene->itemLayer = items;
+    ViewManager::viewMap.put(ViewConst::VIEW_GAME, battle);
+    auto actor = fighter(600, 400);
+    JoyStickReport left;
+    left.power = 1;
+    left.direction = Point{-1, 0};
+    actor->doSprint(left);
+    runFor(1000);
+    ASSERT_EQ(copies.size(), 8u);
+    EXPECT_EQ(copies[0]->scaleX(), -1);
 }
 
 TEST_F(AfterimageTest, OverBlackAnOpaquePixelOfTheFrameShowsTheTrailColourAtHalfStrength) {

@@ -6,6 +6,7 @@
 #include "engine/utils/MyNumberUtil.h"
 #include "game/model/weather/IWeather.h"
 #include "game/model/weather/Particle.h"
+#include "game/view/standin/Screens.h"
 
 #include <cmath>
 #include <string>
@@ -232,6 +233,33 @@ TEST_F(WeatherKindsTest, AThunderBurstStrikesThreeTimesSkipsAMissingBoltAndEndsA
     EXPECT_NEAR(last->alpha(), 0.2, 1e-9);
     frames(2);
     EXPECT_EQ(last->parent(), nullptr);
+}
+
+TEST_F(WeatherKindsTest, EachStrikeFlashesTheBattleSceneCyanForAHundredMs) {
+    cacheAllWeather();
+    // Before the first battle there is no scene: no tint, and the burst runs all the same.
+    MyNumberUtil::Scripted::give({100});
+    spawn(WeatherConst::THUNDER);
+    runFor(2000);
+    EXPECT_EQ(thunder().index, 0);
+
+    auto battle = std::make_shared<GameView>();
+    battle->createView();
+    ViewManager::viewMap.put(ViewConst::VIEW_GAME, battle);
+    MyNumberUtil::Scripted::give({100, 1});
+    spawn(WeatherConst::THUNDER);
+    runFor(100);  // the first strike
+    double strongest = 1;
+    for (int frame = 0; frame < 3; ++frame) {  // 20, 40 and 60 ms on
+        frames(1);
+        strongest = std::min(strongest, battle->gameScene->colorTransform().redMultiplier);
+    }
+    EXPECT_NEAR(strongest, 0.5, 0.05);
+    const qv::ColorTransform full = qv::ColorTransform::tint(0x66FFFF, 0.5);
+    EXPECT_NEAR(battle->gameScene->colorTransform().blueOffset, full.blueOffset, 40);
+    frames(3);  // 120 ms on: the tint is gone
+    EXPECT_TRUE(battle->gameScene->colorTransform().isIdentity());
+    runFor(2000);
 }
 
 TEST_F(WeatherKindsTest, ABurstWhoseLayerIsGoneStillCompletesAndResetsTheCount) {

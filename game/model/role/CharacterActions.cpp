@@ -15,7 +15,7 @@
 #include "game/control/RoleControl.h"
 #include "game/control/SkillControl.h"
 #include "game/control/ValueCalcControl.h"
-#include "game/control/standin/DrawFactory.h"
+#include "game/control/DrawFactory.h"
 #include "game/model/FightInfo.h"
 #include "game/model/GameInfo.h"
 #include "game/model/role/Hero.h"
@@ -44,9 +44,9 @@ qv::EventLoop& loop() { return *qv::context().loop; }
 bool running() { return FightInfo::gameStatus == GameConst::START; }
 
 // The battle scene's item layer, where trails are drawn; none before a battle is built.
-qv::Container* trailLayer() {
+std::shared_ptr<qv::Container> trailLayer() {
     auto scene = BattleView::scene();
-    return scene ? scene->itemLayer.get() : nullptr;
+    return scene ? scene->itemLayer : nullptr;
 }
 
 }  // namespace
@@ -156,8 +156,7 @@ void Character::doActionAttack() {
 }
 
 void Character::drawTrail(int time, int interval) {
-    DrawFactory::drawDisplayEffect(self(), avatar ? avatar->bitmapData() : nullptr, trailLayer(), direction(), time,
-                                   interval);
+    DrawFactory::getInstance().drawDisplayEffect(self(), avatar, trailLayer(), direction(), time, interval);
 }
 
 void Character::onRowPlayedOnce() {

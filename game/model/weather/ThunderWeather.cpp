@@ -2,7 +2,9 @@
 
 #include "engine/utils/GameEffectUtil.h"
 #include "engine/utils/MyNumberUtil.h"
+#include "game/model/scene/GameScene.h"
 #include "game/model/weather/WeatherSpawn.h"
+#include "game/view/BattleView.h"
 #include "platform/core/Context.h"
 #include "platform/display/Container.h"
 #include "platform/loop/EventLoop.h"
@@ -15,11 +17,10 @@ constexpr std::uint32_t kFlashColor = 0x66FFFF;
 constexpr double kFlashAmount = 0.5;
 constexpr int kFlashMs = 50;  // each way
 
-// The scene of the battle view, where the flash shows; none before a battle is built.
-std::shared_ptr<qv::DisplayObject> flashTarget() { return nullptr; }
-
+// Always the battle view's scene, also over the main menu (where it is not shown); none
+// before the first battle is built.
 void flash() {
-    auto scene = flashTarget();
+    std::shared_ptr<qv::DisplayObject> scene = BattleView::scene();
     GameEffectUtil::toChangeColor(scene, kFlashMs, kFlashColor, kFlashAmount,
                                   [scene] { GameEffectUtil::toChangeColor(scene, kFlashMs, 0xFFFFFF, 0); });
 }
