@@ -141,6 +141,12 @@ TEST_F(WeatherCycleTest, LeavingItsParentStopsTheLayerOnceAndCancelsItsStop) {
     layer->removeFromParent();
     runFor(200000);
     EXPECT_EQ(traced.size(), 2u);
+
+    // A layer let go of without leaving a parent takes its scheduled stop with it.
+    auto dropped = WeatherLayer::create();
+    EXPECT_EQ(loop.pendingCallCount(), pendingBefore + 1);
+    dropped.reset();
+    EXPECT_EQ(loop.pendingCallCount(), pendingBefore);
 }
 
 TEST_F(WeatherCycleTest, EachMapTypePlaysItsKindAndAnyOtherPlaysPetals) {
