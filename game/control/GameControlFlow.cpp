@@ -25,7 +25,7 @@
 #include "game/view/BattleView.h"
 #include "game/view/game/GameView.h"
 #include "game/view/standin/UILayer.h"
-#include "game/view/standin/WeatherLayer.h"
+#include "game/model/weather/WeatherLayer.h"
 #include "platform/core/Context.h"
 #include "platform/core/Log.h"
 #include "platform/loop/EventLoop.h"

@@ -20,8 +20,9 @@ TEST(StageAutoBattle, AWholeStageIsWonByAutoBattleAndItsResultSettledAndSaved) {
 
     // Each after the one before it (other lines may come between).
     const std::vector<std::string> inOrder{
-        "enter GameView\n", "scene 1 of stage 1\n", "status START\n", "show DialogueView\n", "close DialogueView\n",
-        "auto-battle on\n", "status END\n", "scene won\n", "frame rate 25\n", "frame rate 50\n",
+        "enter GameView\n", "weather CLOUD\n", "scene 1 of stage 1\n", "status START\n", "show DialogueView\n",
+        "close DialogueView\n", "auto-battle on\n", "status END\n", "scene won\n", "weather stops\n",
+        "frame rate 25\n", "frame rate 50\n",
         "show DialogueView\n", "close DialogueView\n", "show GameOverWin\n", "settle stage 1 won: 3 stars",
         "stage 2 opened\n", "hero 11000002 unlocked\n", "hero 11000002 joins the party\n", "profile saved\n"};
     std::size_t at = 0;

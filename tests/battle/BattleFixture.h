@@ -13,6 +13,7 @@
 #include "engine/ui/BloodBar.h"
 #include "engine/conf/MapConst.h"
 #include "engine/conf/PlayTypeConst.h"
+#include "engine/conf/SettingsConfig.h"
 #include "engine/conf/SoundRes.h"
 #include "engine/object/GameObject.h"
 #include "game/constant/GameConst.h"
@@ -42,6 +43,9 @@ protected:
         MapConst::init();
         UserInfo::userVO = UserInfo::newProfile();
         SoundRes::initSoundMap();
+        // No weather over these battles: its cycle would draw from the scripted random source
+        // and keep its timers running.
+        SettingsConfig::weatherOpenStutas = false;
         game = std::make_shared<GameView>();
         game->createView();
         ViewManager::viewMap.put(ViewConst::VIEW_GAME, game);
@@ -64,6 +68,7 @@ protected:
         UserInfo::userVO = UserInfo::newProfile();
         GameBuff::buffList.clear();
         ResourceUtil::language(languageBefore_);
+        SettingsConfig::weatherOpenStutas = true;
     }
 
     // The buff registry built in the language, from the game's own text bundles.

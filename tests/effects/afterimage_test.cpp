@@ -9,7 +9,7 @@
 #include "platform/display/Event.h"
 #include "platform/render/SdlRenderer.h"
 #include "game/model/scene/GameScene.h"
-#include "game/view/standin/Screens.h"
+#include "game/view/game/GameView.h"
 
 #include <SDL.h>
 

@@ -6,7 +6,8 @@
 #include "engine/utils/MyNumberUtil.h"
 #include "game/model/weather/IWeather.h"
 #include "game/model/weather/Particle.h"
-#include "game/view/standin/Screens.h"
+#include "game/model/scene/GameScene.h"
+#include "game/view/game/GameView.h"
 
 #include <cmath>
 #include <string>

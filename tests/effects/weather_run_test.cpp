@@ -27,7 +27,9 @@ protected:
     // The trace of a run, or empty when it did not exit with 0.
     std::string run(const std::string& args) {
         const fs::path errFile = dir / "stderr.txt";
-        const std::string command = std::string(QUORVANE_BINARY_DIR) + "/quorvane --headless --simulate --verbose " +
+        // In the folder, where a script's screenshots land.
+        const std::string command = "cd '" + dir.string() + "' && " + std::string(QUORVANE_BINARY_DIR) +
+                                    "/quorvane --headless --simulate --verbose " +
                                     "--data-dir '" + (dir / "data").string() + "' " + args + " >/dev/null 2>'" +
                                     errFile.string() + "'";
         const int status = std::system(command.c_str());
@@ -67,6 +69,14 @@ TEST_F(WeatherRun, CloudsOfTheNextStagesLandCrossTheMainMenu) {
     const auto picture = qv::loadPng(shot.string());
     ASSERT_TRUE(picture);
     EXPECT_GT(whitish(*picture), 2000);
+}
+
+TEST_F(WeatherRun, CloudsOfThePlainCrossStageOnesBattlefield) {
+    const std::string script = std::string(QUORVANE_SOURCE_DIR) + "/tests/scripts/weather_battle.txt";
+    const std::string trace = run("--seed 1 --run-for 40000 --script '" + script + "'");
+    EXPECT_TRUE(inOrder(trace, {"enter GameView", "weather CLOUD"})) << trace;
+    EXPECT_EQ(trace.find("quorvane:"), std::string::npos) << trace;
+    EXPECT_TRUE(qv::loadPng((dir / "battle.png").string()));
 }
 
 }  // namespace

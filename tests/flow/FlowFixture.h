@@ -38,7 +38,7 @@
 #include "game/model/scene/GameScene.h"
 #include "game/view/game/GameView.h"
 #include "game/view/standin/UILayer.h"
-#include "game/view/standin/WeatherLayer.h"
+#include "game/model/weather/WeatherLayer.h"
 #include "platform/core/Log.h"
 #include "platform/text/FontLibrary.h"
 

@@ -36,7 +36,9 @@ TEST_F(SceneChainingTest, AWonSceneSendsEveryLivingHeroOffToTheRightIntoTheNextS
     EXPECT_EQ(GameInfo::currScene, 2);
     EXPECT_EQ(FightControl::roleRefCount, 3);  // counted from 0 again: 2 and the boss
     EXPECT_EQ(FightControl::objRefCount, 0);
-    EXPECT_EQ(game()->weatherLayer->starts, 1);
+    // The cycle the scene's end stopped runs again: a run at once, for the plain.
+    EXPECT_TRUE(game()->weatherLayer->cycleRunning());
+    EXPECT_EQ(tracedCount("weather CLOUD"), 2);
     EXPECT_EQ(UserInfo::rewardVO, reward);
     EXPECT_EQ(reward->killCount, 4);
     auto again = actor(key(1, kPartner, 1));
@@ -119,7 +121,8 @@ TEST_F(SceneChainingTest, LeavingTheBattleReleasesItAndPlaysTheMenuMusic) {
     EXPECT_FALSE(FightControl::diePlayerList);
     EXPECT_EQ(FightInfo::gameStatus, GameConst::END);
     EXPECT_TRUE(PopUpTip::queue.empty());
-    EXPECT_EQ(game()->weatherLayer->stops, 1);
+    EXPECT_FALSE(game()->weatherLayer->cycleRunning());
+    EXPECT_EQ(tracedCount("weather stops"), 1);
     EXPECT_EQ(musicPlays(SoundManager::gameMusicFile, qv::SoundSystem::kLoopForever), 1);
     EXPECT_EQ(game()->numChildren(), 0u);
     // A screen named is entered; it shows texts of the language.

@@ -47,7 +47,8 @@ TEST_F(SceneEndTest, AFinalVictorySlowsEverythingLaysTheWhiteGroundAndOpensTheRe
     killEnemies();  // the boss last: the end comes at once
     EXPECT_EQ(FightInfo::gameStatus, GameConst::END);
     EXPECT_EQ(tracedCount("scene won"), 1);
-    EXPECT_EQ(game()->weatherLayer->stops, 1);
+    EXPECT_FALSE(game()->weatherLayer->cycleRunning());
+    EXPECT_EQ(tracedCount("weather stops"), 1);
     EXPECT_EQ(musicPlays(SoundManager::victoryMusic, 0), 1);
     EXPECT_EQ(periods(), std::vector<double>(GameInfo::roleList->getLength(), 200));
     EXPECT_EQ(loop.frameRate(), 25);

@@ -8,8 +8,8 @@
 #include "engine/manager/SoundManager.h"
 #include "engine/ui/UIButton.h"
 #include "game/model/scene/GameScene.h"
+#include "game/model/weather/WeatherLayer.h"
 #include "game/view/level/LevelsWin.h"
-#include "game/view/standin/WeatherLayer.h"
 
 #include <map>
 

@@ -5,7 +5,7 @@
 #include "game/model/FightInfo.h"
 #include "game/model/scene/GameScene.h"
 #include "game/view/standin/UILayer.h"
-#include "game/view/standin/WeatherLayer.h"
+#include "game/model/weather/WeatherLayer.h"
 
 void GameView::createView() {
     // The last battle's layers, should nothing have left the screen since.

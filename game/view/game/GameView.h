@@ -7,6 +7,7 @@
 
 #include "engine/ui/UIView.h"
 #include "game/constant/ViewConst.h"
+#include "game/model/weather/WeatherHost.h"
 
 #include <memory>
 
@@ -15,9 +16,8 @@ class Event;
 }
 class GameScene;
 class UILayer;
-class WeatherLayer;
 
-class GameView : public UIView {
+class GameView : public UIView, public WeatherHost {
 public:
     GameView() : UIView(ViewConst::VIEW_GAME) {}
 
@@ -40,6 +40,5 @@ public:
     void dispose() override {}
 
     std::shared_ptr<GameScene> gameScene;
-    std::shared_ptr<WeatherLayer> weatherLayer;
     std::shared_ptr<UILayer> uiLayer;
 };

@@ -13,7 +13,7 @@
 #include "game/model/FightInfo.h"
 #include "game/model/UserInfo.h"
 #include "game/model/scene/GameScene.h"
-#include "game/view/standin/WeatherLayer.h"
+#include "game/model/weather/WeatherLayer.h"
 #include "platform/core/Context.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
