@@ -36,6 +36,7 @@ EventLoop::EventLoop(Clock& clock) : clock_(clock), serial_(++loopsMade) {
 }
 
 EventLoop::~EventLoop() {
+    alive_.reset();
     log::setTimeSource({});
     for (auto& [id, timer] : timers_) {
         timer->loop_ = nullptr;

@@ -79,6 +79,9 @@ public:
     // A number no other loop of this process has had, so that an id kept somewhere that
     // outlives loops (a singleton) can tell whether it belongs to the loop now in use.
     std::uint64_t serial() const { return serial_; }
+    // Expires when the loop goes: an object that keeps a call id and may outlive the loop
+    // (one held by a static at exit) checks it before cancelling.
+    std::weak_ptr<const void> lifetime() const { return alive_; }
 
     // Setting the rate in force changes nothing (the frame grid keeps its phase).
     void setFrameRate(double fps);
@@ -139,6 +142,7 @@ private:
 
     Clock& clock_;
     std::uint64_t serial_;
+    std::shared_ptr<const void> alive_ = std::make_shared<int>(0);
     std::uint64_t nextSeq_ = 1;   // ids, creation order and tokens alike: never reused
     std::set<DueKey> schedule_;   // timers, calls, input and tasks; the frame is apart
     OneShots calls_;

@@ -149,6 +149,19 @@ TEST_F(WeatherCycleTest, LeavingItsParentStopsTheLayerOnceAndCancelsItsStop) {
     EXPECT_EQ(loop.pendingCallCount(), pendingBefore);
 }
 
+TEST_F(WeatherCycleTest, ALayerThatOutlivesItsLoopGoesQuietly) {
+    // As the screens held at exit do: the loop is gone before the layer with its pending stop.
+    std::shared_ptr<WeatherLayer> kept;
+    {
+        qv::EventLoop gone(clock);
+        ctx.loop = &gone;
+        kept = WeatherLayer::create();
+        ctx.loop = &loop;
+        ASSERT_NE(kept->tid, 0u);
+    }
+    kept.reset();
+}
+
 TEST_F(WeatherCycleTest, EachMapTypePlaysItsKindAndAnyOtherPlaysPetals) {
     const std::vector<std::pair<int, int>> table{
         {0, WeatherConst::FLOWER}, {1, WeatherConst::CLOUD},   {2, WeatherConst::THUNDER},

@@ -23,7 +23,7 @@ int currentMapType() { return GameInfo::currTroopVO ? GameInfo::currTroopVO->get
 
 }  // namespace
 
-WeatherLayer::WeatherLayer() : loop_(qv::context().loop) {
+WeatherLayer::WeatherLayer() : loop_(qv::context().loop), loopAlive_(loop_->lifetime()) {
     setMouseEnabled(false);
     setMouseChildren(false);
 }
@@ -82,7 +82,7 @@ void WeatherLayer::cycleTick() {
 }
 
 void WeatherLayer::cancelStop() {
-    if (tid) loop_->cancelCall(tid);
+    if (tid && !loopAlive_.expired()) loop_->cancelCall(tid);
     tid = 0;
 }
 

@@ -46,5 +46,6 @@ private:
     void endRun();
 
     qv::EventLoop* loop_;
+    std::weak_ptr<const void> loopAlive_;  // a layer kept by a screen may outlive the loop
     bool removed_ = false;
 };
