@@ -26,19 +26,24 @@ inline long long timeOf(const std::string& trace, const std::string& words) {
     return std::regex_search(trace, match, line) ? std::stoll(match[1]) : -1;
 }
 
+// A seed with which stage 1 fought by auto-battle from a first start is won (by chance:
+// with others it is lost); stage1_auto.txt and stage1_win_back.txt are timed to it.
+inline constexpr int kAutoBattleWinSeed = 12;
+
 // One run in a folder of its own (removed by the destructor), which is also where the
-// script's screenshots land: --seed 1, a script of tests/scripts (stage1_start_talk.txt
-// unless named), --run-for the given ms, and when asked a screenshot at the exit into shot().
+// script's screenshots land: --seed 1 unless given, a script of tests/scripts
+// (stage1_start_talk.txt unless named), --run-for the given ms, and when asked a screenshot
+// at the exit into shot().
 class Run {
 public:
     Run(const std::string& name, long long runForMs, bool screenshot = false,
-        const std::string& scriptName = "stage1_start_talk.txt")
+        const std::string& scriptName = "stage1_start_talk.txt", int seed = 1)
         : dir(fs::temp_directory_path() / ("quorvane-" + name + "-" + std::to_string(::getpid()))) {
         fs::remove_all(dir);
         fs::create_directories(dir / "empty");
         const fs::path script = fs::path(QUORVANE_SOURCE_DIR) / "tests/scripts" / scriptName;
         const std::string command = "cd '" + dir.string() + "' && " + std::string(QUORVANE_BINARY_DIR) +
-                                    "/quorvane --headless --simulate --seed 1 " +
+                                    "/quorvane --headless --simulate --seed " + std::to_string(seed) + " " +
                                     "--data-dir '" + (dir / "empty").string() + "' --script '" + script.string() +
 "' --run-for " + std::to_string(runForMs) + " --verbose " +
                                     (screenshot ? "--screenshot '" + shot().string() + "'" : std::string()) +

@@ -14,7 +14,7 @@ namespace {
 using first_start::timeOf;
 
 TEST(StageAutoBattle, AWholeStageIsWonByAutoBattleAndItsResultSettledAndSaved) {
-    first_start::Run run("auto-battle", 300000, false, "stage1_auto.txt");
+    first_start::Run run("auto-battle", 300000, false, "stage1_auto.txt", first_start::kAutoBattleWinSeed);
     ASSERT_EQ(run.exitCode, 0) << run.trace;
     const std::string& trace = run.trace;
 
@@ -42,7 +42,8 @@ TEST(StageAutoBattle, AWholeStageIsWonByAutoBattleAndItsResultSettledAndSaved) {
     EXPECT_TRUE(saved["userVO"]["partnerHeros"].contains("11000002"));
     EXPECT_TRUE(saved["userVO"]["unlockHeros"].contains("11000002"));
 
-    first_start::Run again("auto-battle-again", 300000, false, "stage1_auto.txt");
+    first_start::Run again("auto-battle-again", 300000, false, "stage1_auto.txt",
+                            first_start::kAutoBattleWinSeed);
     EXPECT_EQ(again.trace, trace);
 }
 
