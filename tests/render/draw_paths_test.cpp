@@ -4,10 +4,13 @@
 // side by side, faded, tinted and glowing. The references were drawn when every picture was
 // still blended and every mirror drawn by a rotated copy: the faster paths must not change a
 // single pixel. One scene at the design size and the same stretched, so the scaled copies
-// are covered too.
+// are covered too. A second scene holds pictures with opaque and translucent bands of rows,
+// like a ground layer with a soft top edge; its references were drawn when such pictures
+// were still blended whole.
 //
 // After a deliberate change of how things look, regenerate the references as
 // ReferencePicture.h says, look at them, and commit them.
+#include <algorithm>
 #include <string>
 
 #include "ReferencePicture.h"
@@ -43,6 +46,25 @@ std::shared_ptr<BitmapData> softDisc(int size) {
             double d = std::hypot(x - c, y - c) / c;
             double a = d < 0.2 ? 0.0 : d > 1 ? 0.0 : d > 0.7 ? (1 - d) / 0.3 : 1.0;
             p.set(x, y, PixelBuffer::argb(std::uint8_t(a * 255), std::uint8_t(255 - x * 4), std::uint8_t(x * 4), std::uint8_t(y * 4)));
+        }
+    return BitmapData::create(std::move(p));
+}
+
+// Rows top to bottom: a soft top edge (transparent to nearly opaque, varying across), then
+// opaque rows of a colour ramp framed darker; with stripes, a few opaque rows first, a
+// translucent stripe, and a translucent fade at the bottom too.
+std::shared_ptr<BitmapData> bandedPicture(int w, int h, bool stripes) {
+    const int edge = stripes ? 10 : 14, fade = stripes ? 20 : 0;
+    PixelBuffer p(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            bool frame = x < 2 || y < edge + 2 || x >= w - 2 || y >= h - 2;
+            int alpha = 255;
+            if (stripes && y >= 4 && y < edge) alpha = 140;
+            else if (!stripes && y < edge) alpha = std::max(0, (y * 255 + (x % 7) * 30) / edge - 40);
+            else if (y >= h - fade) alpha = 255 - (y - (h - fade) + 1) * 12;
+            p.set(x, y, PixelBuffer::argb(std::uint8_t(alpha), std::uint8_t(frame ? 30 : x * 255 / (w - 1)),
+                                          std::uint8_t(frame ? 30 : 255 - y * 255 / (h - 1)), std::uint8_t(frame ? 30 : 90)));
         }
     return BitmapData::create(std::move(p));
 }
@@ -163,11 +185,99 @@ void buildScene(Stage& stage) {
     place(*offSkew, ramp, 0, 0)->setRotation(45);
 }
 
+// Banded pictures every way they are drawn: at their pixel size at whole and fractional
+// positions, half off every edge (above the top at fractional rows too), mirrored, scaled
+// a hair (still at their pixel size), scaled and smoothed, flipped, turned, skewed, clipped
+// through either band, faded, tinted, glowing and added.
+void buildBandScene(Stage& stage) {
+    auto ground = bandedPicture(90, 70, false);
+    auto striped = bandedPicture(100, 80, true);
+    auto backdrop = stage.addChild(Shape::create());
+    backdrop->graphics().beginFill(0x4060A0);
+    backdrop->graphics().drawRect(0, 0, 1136, 640);
+    backdrop->graphics().endFill();
+    auto stripe = stage.addChild(Shape::create());  // something for the soft rows to show over
+    stripe->graphics().beginFill(0xE0C040);
+    stripe->graphics().drawRect(0, 0, 1136, 8);
+    stripe->graphics().drawRect(0, 200, 1136, 8);
+    stripe->graphics().drawRect(0, 430, 1136, 8);
+    stripe->graphics().endFill();
+
+    place(stage, ground, 20, 20);
+    place(stage, striped, 120, 20);
+    place(stage, ground, 230.5, 20.25);
+    place(stage, striped, 330.75, 19.5);
+    place(stage, ground, 440, 20)->setScale(1.004);  // a hair over: still one pixel per pixel
+    place(stage, ground, 540, 20)->setScaleY(1.5);
+    place(stage, striped, 640, 20)->setScale(1.5);
+    place(stage, ground, 800, 20, true)->setScale(0.75);
+    place(stage, striped, 880, 20, true)->setScale(1.3);
+
+    // Mirrored at pixel size, fractional and scaled; flipped upside down; turned; skewed.
+    place(stage, ground, 110, 200)->setScaleX(-1);
+    place(stage, striped, 220.5, 199.75)->setScaleX(-1);
+    auto wide = place(stage, ground, 370, 200);
+    wide->setScaleX(-1.5);
+    wide->setScaleY(1.25);
+    place(stage, ground, 400, 270)->setScaleY(-1);
+    place(stage, striped, 540, 200, true)->setRotation(20);
+    auto skewed = stage.addChild(Container::create());
+    skewed->setPosition(650, 200);
+    skewed->setScaleY(1.4);
+    place(*skewed, ground, 0, 0)->setRotation(30);
+
+    // Faded, tinted, glowing, added, and inside a faded parent.
+    place(stage, striped, 760, 190)->setAlpha(0.6);
+    ColorTransform darker;
+    darker.redMultiplier = darker.blueMultiplier = 0.5;
+    place(stage, striped, 870, 190)->setColorTransform(darker);
+    place(stage, ground, 980, 190)->setColorTransform(ColorTransform::tint(0xFF4000, 0.5));
+    place(stage, ground, 980, 280)->setBlendMode(BlendMode::Add);
+    auto fadedParent = stage.addChild(Container::create());
+    fadedParent->setAlpha(0.8);
+    place(*fadedParent, ground, 870, 290);
+
+    // Clips whose edges cross the soft rows and the opaque ones, one at fractional places.
+    auto window = stage.addChild(Container::create());
+    window->setPosition(20, 330);
+    window->setScrollRect(Rect{0, 10, 240, 80});
+    place(*window, ground, 10, 0);
+    place(*window, striped, 110, 40);
+    auto mirroredInside = place(*window, ground, 320, 5);
+    mirroredInside->setScaleX(-1);
+    auto nested = stage.addChild(Container::create());
+    nested->setPosition(300.5, 340.25);
+    nested->setClipRect(Rect{5.5, 20.25, 70.5, 40.5});
+    place(*nested, ground, 0, 0);
+    place(*nested, striped, 60, 10)->setScaleX(-1);
+
+    // Half off every edge, past a corner, above the top at fractional rows, mirrored too.
+    place(stage, ground, -45.5, 450);
+    place(stage, striped, 1086, 450.5);
+    place(stage, ground, 400, 600.5);
+    place(stage, striped, 500, -30.5);
+    place(stage, ground, 620, -20.75);
+    place(stage, ground, -30.25, -20.5);
+    place(stage, striped, 1100.5, 590.75);
+    place(stage, ground, 40.5, 540)->setScaleX(-1);
+    place(stage, striped, 1180, 530)->setScaleX(-1);
+    place(stage, ground, 800, -40.5)->setScaleX(-1);
+    place(stage, striped, 900, 600)->setScale(1.5);
+
+    // Scaled up by as much as the stretched output scales down: one pixel per pixel there.
+    auto unstretched = stage.addChild(Container::create());
+    unstretched->setPosition(640.3, 470.6);
+    unstretched->setScaleX(1136.0 / 852);
+    unstretched->setScaleY(640.0 / 560);
+    place(*unstretched, ground, 0, 0);
+    place(*unstretched, striped, 200, 0)->setScaleX(-1);
+}
+
 struct DrawPathsTest : qv::testing::SdlFixture {
-    void compareWithReference(int width, int height, const std::string& name) {
+    void compareWithReference(int width, int height, const std::string& name, void (*build)(Stage&) = buildScene) {
         open(width, height);
         auto stage = Stage::create();
-        buildScene(*stage);
+        build(*stage);
         SdlRenderer renderer(sdl);
         renderer.setClearColor(0x202020);
         renderer.draw(*stage);
@@ -184,4 +294,12 @@ TEST_F(DrawPathsTest, DesignSizeMatchesTheReferencePixelForPixel) {
 
 TEST_F(DrawPathsTest, StretchedOutputMatchesTheReferencePixelForPixel) {
     compareWithReference(852, 560, "draw_paths_stretched.png");
+}
+
+TEST_F(DrawPathsTest, BandedPicturesMatchTheReferencePixelForPixel) {
+    compareWithReference(Stage::DESIGN_WIDTH, Stage::DESIGN_HEIGHT, "draw_bands.png", buildBandScene);
+}
+
+TEST_F(DrawPathsTest, BandedPicturesStretchedMatchTheReferencePixelForPixel) {
+    compareWithReference(852, 560, "draw_bands_stretched.png", buildBandScene);
 }
