@@ -15,6 +15,10 @@ Uint8 toByte(double v) { return static_cast<Uint8>(std::clamp(std::lround(v), 0L
 
 SDL_BlendMode sdlBlend(BlendMode m) { return m == BlendMode::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
 
+// Fewer opaque pixels than this in a picture's opaque rows are not worth the two more
+// copies it takes to draw them apart from the rest.
+constexpr std::size_t kLeastCopiedBand = 4096;
+
 // Whether an unrotated picture covers as many whole output pixels as it has, as SDL
 // counts them (it drops the fractions of a copy's size).
 bool drawnAtPixelSize(const Matrix& m, const Rect& rect, const BitmapData& data) {
@@ -78,12 +82,13 @@ void SdlRenderer::draw(const DrawItem& item) {
     const DrawableContent& c = *item.content;
     BitmapData& data = *c.bitmap;
     const Matrix& m = item.world;
+    const bool pixelSize = m.b == 0 && m.c == 0 && drawnAtPixelSize(m, c.rect, data);
     // Mirrored left to right and drawn at its pixel size: a plain copy of the mirror image.
     // A scaled mirror stays a rotated copy: SDL scales before it flips, and another order
     // would round some pixels differently.
-    const bool mirror = m.b == 0 && m.c == 0 && m.a < 0 && m.d > 0 && drawnAtPixelSize(m, c.rect, data);
-    bool opaque = false;
-    SDL_Texture* tex = textures_.texture(data, mirror ? TextureKind::Mirrored : TextureKind::Picture, c.smoothing, &opaque);
+    const bool mirror = pixelSize && m.a < 0 && m.d > 0;
+    OpaqueRows opaqueRows;
+    SDL_Texture* tex = textures_.texture(data, mirror ? TextureKind::Mirrored : TextureKind::Picture, c.smoothing, &opaqueRows);
     if (!tex) return;
     applyClip(item.clip);
 
@@ -91,29 +96,58 @@ void SdlRenderer::draw(const DrawItem& item) {
     double alpha = std::clamp(ct.alphaMultiplier, 0.0, 1.0);
     SDL_Color mod{toByte(ct.redMultiplier * 255), toByte(ct.greenMultiplier * 255), toByte(ct.blueMultiplier * 255),
                   toByte(alpha * 255)};
-    // Blending a fully opaque picture at full alpha gives its own pixels: copy them.
-    const bool copy = opaque && item.blend == BlendMode::Normal && mod.a == 255 && !ct.hasColorOffset();
+    // Blending opaque pixels at full alpha gives the pixels themselves: copy them. A picture
+    // opaque but for some rows (a ground with a soft top edge) has its opaque rows copied when
+    // it is drawn one pixel per pixel; scaled, SDL maps its rows as a whole, so it blends whole.
+    const bool plain = item.blend == BlendMode::Normal && mod.a == 255 && !ct.hasColorOffset();
+    const bool copy = plain && opaqueRows.count == data.height();
+    const bool worthBands = std::size_t(opaqueRows.count) * std::size_t(data.width()) >= kLeastCopiedBand;
     SDL_SetTextureBlendMode(tex, copy ? SDL_BLENDMODE_NONE : sdlBlend(item.blend));
-    drawQuad(tex, m, c.rect, mod, mirror);
+    const OpaqueRows* bands = plain && !copy && pixelSize && worthBands ? &opaqueRows : nullptr;
+    drawQuad(tex, m, c.rect, mod, mirror, bands);
 
     if (ct.redOffset > 0 || ct.greenOffset > 0 || ct.blueOffset > 0) {
         SDL_Texture* white =
             textures_.texture(data, mirror ? TextureKind::MirroredSilhouette : TextureKind::Silhouette, c.smoothing);
         if (!white) return;
         SDL_Color add{toByte(ct.redOffset), toByte(ct.greenOffset), toByte(ct.blueOffset), toByte(alpha * 255)};
-        drawQuad(white, m, c.rect, add, mirror);
+        drawQuad(white, m, c.rect, add, mirror, nullptr);
     }
 }
 
-void SdlRenderer::drawQuad(SDL_Texture* tex, const Matrix& m, const Rect& rect, SDL_Color mod, bool mirrorImage) {
+void SdlRenderer::copy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst) {
     ++drawCalls_;
+    SDL_RenderCopyF(renderer_, tex, src, &dst);
+}
+
+void SdlRenderer::copyInBands(SDL_Texture* tex, const SDL_FRect& dst, const OpaqueRows& opaque) {
+    int width = 0, height = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &width, &height);
+    // SDL copies a picture drawn one pixel per pixel to the whole output pixel its
+    // rectangle's corner truncates to; each band goes where its rows went in that copy.
+    if (!(std::fabs(dst.y) < 1e9f)) return copy(tex, nullptr, dst);  // never on screen; keeps the cast defined
+    const int top = int(dst.y);
+    const SDL_BlendMode blended = SDL_BLENDMODE_BLEND;
+    auto band = [&](int from, int rows, SDL_BlendMode mode) {
+        if (rows <= 0) return;
+        SDL_SetTextureBlendMode(tex, mode);
+        const SDL_Rect src{0, from, width, rows};
+        copy(tex, &src, SDL_FRect{dst.x, float(top + from), dst.w, float(rows)});
+    };
+    band(0, opaque.top, blended);
+    band(opaque.top, opaque.count, SDL_BLENDMODE_NONE);
+    band(opaque.top + opaque.count, height - opaque.top - opaque.count, blended);
+}
+
+void SdlRenderer::drawQuad(SDL_Texture* tex, const Matrix& m, const Rect& rect, SDL_Color mod, bool mirrorImage,
+                           const OpaqueRows* bands) {
     Point o = m.apply({rect.x, rect.y});
     if (m.isAxisAlignedPositive()) {
         SDL_SetTextureColorMod(tex, mod.r, mod.g, mod.b);
         SDL_SetTextureAlphaMod(tex, mod.a);
-        SDL_FRect dst{float(o.x), float(o.y), float(m.a * rect.width), float(m.d * rect.height)};
-        SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
-        return;
+        const SDL_FRect dst{float(o.x), float(o.y), float(m.a * rect.width), float(m.d * rect.height)};
+        if (bands) return copyInBands(tex, dst, *bands);
+        return copy(tex, nullptr, dst);
     }
     // The picture's edges on screen: U along its width, V along its height.
     double ux = m.a * rect.width, uy = m.b * rect.width;
@@ -133,9 +167,10 @@ void SdlRenderer::drawQuad(SDL_Texture* tex, const Matrix& m, const Rect& rect, 
         if (mirrorImage) {
             // The mirror image is already the flipped picture: placed where the rotated copy
             // put it, it gives the same pixels.
-            SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
-            return;
+            if (bands) return copyInBands(tex, dst, *bands);
+            return copy(tex, nullptr, dst);
         }
+        ++drawCalls_;
         SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, angle * 180.0 / 3.14159265358979323846, nullptr,
                           mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
         return;
@@ -151,6 +186,7 @@ void SdlRenderer::drawQuad(SDL_Texture* tex, const Matrix& m, const Rect& rect, 
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    ++drawCalls_;
     SDL_RenderGeometry(renderer_, tex, v, 4, indices, 6);
 }
 

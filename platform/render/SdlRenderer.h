@@ -10,8 +10,9 @@
 // by a rotated copy; a skewed one as two textured triangles. Colour
 // multipliers and alpha become colour and alpha modulation. A picture whose every pixel
 // is opaque, drawn at full alpha with normal blending and no colour offset, is copied
-// without blending, which gives the same pixels at a fraction of the cost; anything else
-// is blended. SDL can only multiply, so
+// without blending, which gives the same pixels at a fraction of the cost; so is the band
+// of wholly opaque rows of a picture drawn so one pixel per pixel, while its other rows
+// blend; anything else is blended. SDL can only multiply, so
 // positive colour offsets are drawn as a second, additive pass of the picture's white
 // silhouette modulated by the offsets (negative offsets are baked into pixels where
 // the game needs them, when sheets are cut, and are ignored here).
@@ -63,7 +64,12 @@ private:
     void draw(const DrawItem& item) override;
     void applyClip(const Rect* clip);
     // mirrorImage: tex is the picture's mirror image, drawn where the picture mirrored goes.
-    void drawQuad(SDL_Texture* tex, const Matrix& m, const Rect& rect, SDL_Color mod, bool mirrorImage);
+    // bands: the picture is drawn one pixel per pixel, and those rows of it are copied
+    // while the rest blends.
+    void drawQuad(SDL_Texture* tex, const Matrix& m, const Rect& rect, SDL_Color mod, bool mirrorImage,
+                  const OpaqueRows* bands);
+    void copy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst);
+    void copyInBands(SDL_Texture* tex, const SDL_FRect& dst, const OpaqueRows& opaque);
 
     SDL_Renderer* renderer_;
     SdlTextureCache textures_;

@@ -10,8 +10,19 @@ namespace qv {
 
 namespace {
 
-bool everyPixelOpaque(const PixelBuffer& px) {
-    return std::all_of(px.pixels.begin(), px.pixels.end(), [](std::uint32_t p) { return (p >> 24) == 0xFF; });
+OpaqueRows longestOpaqueRun(const PixelBuffer& px) {
+    OpaqueRows best, run;
+    const auto w = static_cast<std::size_t>(px.width);
+    for (int y = 0; y < px.height; ++y) {
+        const std::uint32_t* row = px.pixels.data() + static_cast<std::size_t>(y) * w;
+        if (!std::all_of(row, row + w, [](std::uint32_t p) { return (p >> 24) == 0xFF; })) {
+            run.count = 0;
+            continue;
+        }
+        if (run.count++ == 0) run.top = y;
+        if (run.count > best.count) best = run;
+    }
+    return best;
 }
 
 bool isMirror(TextureKind kind) { return kind == TextureKind::Mirrored || kind == TextureKind::MirroredSilhouette; }
@@ -114,7 +125,7 @@ bool SdlTextureCache::upload(MadeTexture& made, TextureKind kind, const PixelBuf
     return true;
 }
 
-SDL_Texture* SdlTextureCache::texture(BitmapData& data, TextureKind kind, bool smoothing, bool* opaque) {
+SDL_Texture* SdlTextureCache::texture(BitmapData& data, TextureKind kind, bool smoothing, OpaqueRows* opaqueRows) {
     if (data.empty() || !shared_->renderer) return nullptr;
     SdlTextures& t = texturesOf(data);
     // Versions start at 1 here so that a fresh slot (0) always uploads.
@@ -125,7 +136,7 @@ SDL_Texture* SdlTextureCache::texture(BitmapData& data, TextureKind kind, bool s
         if (!upload(made, kind, data.pixels())) return nullptr;
     }
     if (t.opaqueVersion != want) {
-        t.opaque = everyPixelOpaque(data.pixels());
+        t.opaqueRows = longestOpaqueRun(data.pixels());
         t.opaqueVersion = want;
     }
     const SDL_ScaleMode mode = smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
@@ -133,7 +144,7 @@ SDL_Texture* SdlTextureCache::texture(BitmapData& data, TextureKind kind, bool s
         SDL_SetTextureScaleMode(made.texture, mode);
         made.scaleMode = mode;
     }
-    if (opaque) *opaque = t.opaque;
+    if (opaqueRows) *opaqueRows = t.opaqueRows;
     return made.texture;
 }
 

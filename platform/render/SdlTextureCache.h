@@ -3,9 +3,9 @@
 // where a draw asked for them its mirror image (left to right) and the white silhouette of
 // either (for positive colour offsets). Each is made once per version of the pixels, so a
 // mirrored picture is drawn by a plain copy rather than by a rotated one, which costs a
-// temporary picture every frame on the software renderer. Whether every pixel of the
-// picture is opaque is found once, when a texture of it is made, so that a renderer can
-// copy it without blending.
+// temporary picture every frame on the software renderer. Which rows of the picture are
+// wholly opaque is found once, when a texture of it is made, so that a renderer can copy
+// those rows without blending.
 //
 // Each set lives in the picture's texture slot; the cache knows every live set so that it
 // can destroy them all before the SDL_Renderer goes (or when the device lost them),
@@ -26,6 +26,13 @@ class SdlTextureCache;
 // The four textures a picture may have.
 enum class TextureKind { Picture, Mirrored, Silhouette, MirroredSilhouette };
 
+// The longest run of rows whose every pixel is opaque (the first such run when several are
+// as long): all of the picture's rows when every pixel is opaque, none when no row is.
+struct OpaqueRows {
+    int top = 0;
+    int count = 0;
+};
+
 // One texture of a picture and the version of the pixels it shows.
 struct MadeTexture {
     SDL_Texture* texture = nullptr;
@@ -39,7 +46,7 @@ public:
     ~SdlTextures() override;
 
     MadeTexture made[4];  // by TextureKind
-    bool opaque = false;  // every pixel at full alpha, for opaqueVersion
+    OpaqueRows opaqueRows;  // for opaqueVersion; the same in the mirror image
     std::uint64_t opaqueVersion = 0;
 
     MadeTexture& of(TextureKind kind) { return made[static_cast<int>(kind)]; }
@@ -60,11 +67,11 @@ public:
 
     // The texture of that kind, made or brought up to date as needed, sampled smoothly or
     // not; nullptr when the picture is empty or SDL refused (reported once per version).
-    // *opaque, when given, tells whether every pixel of the picture is fully opaque.
+    // *opaqueRows, when given, tells which rows of the picture are wholly opaque.
     // Silhouettes are white with the picture's alpha and blend additively.
-    SDL_Texture* texture(BitmapData& data, TextureKind kind, bool smoothing, bool* opaque = nullptr);
-    SDL_Texture* picture(BitmapData& data, bool smoothing, bool* opaque = nullptr) {
-        return texture(data, TextureKind::Picture, smoothing, opaque);
+    SDL_Texture* texture(BitmapData& data, TextureKind kind, bool smoothing, OpaqueRows* opaqueRows = nullptr);
+    SDL_Texture* picture(BitmapData& data, bool smoothing, OpaqueRows* opaqueRows = nullptr) {
+        return texture(data, TextureKind::Picture, smoothing, opaqueRows);
     }
 
     // Forgets every texture (the device lost them); they are made again on next use.
