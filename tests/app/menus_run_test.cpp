@@ -145,8 +145,9 @@ TEST_P(MenusRun, TheWalkThroughEveryMenuAndBack) {
     saveProfile();
     const GameRun run = playScript("menus_walk.txt");
     ASSERT_EQ(run.exitCode, 0) << run.text;
-    std::vector<Step> steps{{"profile loaded"}, {"enter MainView"}, {"status END"}, {"spawn 1110000300"},
-                            {"spawn 1110000021"},
+    // The weather is the snowfield's: stage 16 lies there.
+    std::vector<Step> steps{{"profile loaded"}, {"enter MainView"}, {"weather SNOW"}, {"status END"},
+                            {"spawn 1110000300"}, {"spawn 1110000021"},
                             // the chooser
                             {"show LevelsWin"}, {"frame rate 60"}, {"page 2/2"}, {"page 1/2"}, {"mode hard"},
                             {"page 1/2"}, {"mode normal"}, {"page 2/2"}, {"frame rate 50"}, {"close LevelsWin"},

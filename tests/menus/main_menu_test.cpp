@@ -11,6 +11,7 @@
 #include "game/model/weather/WeatherLayer.h"
 #include "game/view/level/LevelsWin.h"
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -192,6 +193,25 @@ TEST_F(MainMenuTest, AConfirmedResetEndsOnANewMenuOfTheSingleHeroOnStageOnesBatt
 
     tap(568, 545);  // play
     EXPECT_EQ(LevelsWin::levelOpenId, 1);
+}
+
+TEST_F(MainMenuTest, TheMenuPlaysTheWeatherOfItsLandAndNoneWithTheEffectsOff) {
+    saveProfile();
+    ASSERT_TRUE(startToMenu());
+    const auto weatherLines = [this] { return std::count(trace.begin(), trace.end(), "weather SNOW"); };
+    EXPECT_EQ(weatherLines(), 1);  // stage 16 lies on the snowfield
+    EXPECT_TRUE(menu()->weatherLayer->cycleRunning());
+    EXPECT_GT(menu()->weatherLayer->numChildren(), 0u);
+
+    tap(866, 48);  // heroes, then back to a new menu with the effects off
+    runFor(200);
+    SettingsConfig::effectOpenStutas = false;
+    tap(120, 582);
+    ASSERT_TRUE(runUntil(5000, [] { return menu()->parent() && menu()->playGame; }));
+    runFor(5000);
+    EXPECT_EQ(weatherLines(), 1);
+    EXPECT_FALSE(menu()->weatherLayer->cycleRunning());
+    EXPECT_EQ(menu()->weatherLayer->numChildren(), 0u);
 }
 
 }  // namespace
