@@ -18,6 +18,7 @@
 #include "game/model/FightInfo.h"
 #include "game/model/GameInfo.h"
 #include "game/model/UserInfo.h"
+#include "game/view/BattleView.h"
 #include "game/view/ViewList.h"
 #include "platform/core/Context.h"
 #include "platform/device/Device.h"
@@ -47,6 +48,8 @@ void Quorvane::init() {
     DisposeHooks::install();
     // Skill buttons hand the main hero to their callbacks; the toolkit can't see the battle.
     UIButton::mainHeroSource = [] { return FightInfo::mainHero; };
+    // Gold changes show on the battle HUD's top bar while the battle is the screen.
+    UserInfo::onGoldChanged = BattleView::showUserGold;
     ViewManager::initViews();
     mainView = ViewManager::initLayers(*this);
 

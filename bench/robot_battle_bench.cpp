@@ -28,7 +28,7 @@
 #include "game/model/role/Npc.h"
 #include "game/model/scene/GameScene.h"
 #include "game/view/game/GameView.h"
-#include "game/view/standin/UILayer.h"
+#include "game/view/game/ui/UILayer.h"
 #include "platform/core/Log.h"
 
 namespace {

@@ -21,7 +21,8 @@
 #include "game/view/hero/HeroView.h"
 #include "platform/core/Log.h"
 #include "game/view/store/StoreWin.h"
-#include "game/view/standin/UILayer.h"
+#include "game/view/game/ui/UILayer.h"
+#include "game/view/game/ui/BtnPharmacy.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -207,8 +208,8 @@ void EquipControl::usePharmacy(const std::shared_ptr<EquipVO>& item, const std::
     UserInfo::userVO->setItemNum(*item, -1);
     stock->setNum(stock->getNum() - 1);
     if (layer) {
-        layer->btnPharmacyHp.initInfo();
-        layer->btnPharmacyMp.initInfo();
+        if (layer->btnPharmacyHp) layer->btnPharmacyHp->initInfo();
+        if (layer->btnPharmacyMp) layer->btnPharmacyMp->initInfo();
     }
     ArchiveManager::saveArchive();
     SoundManager::playItemSound();

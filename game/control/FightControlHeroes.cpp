@@ -19,7 +19,8 @@
 #include "game/model/scene/GameScene.h"
 #include "game/view/BattleView.h"
 #include "game/view/game/GameView.h"
-#include "game/view/standin/UILayer.h"
+#include "game/view/game/ui/BtnView.h"
+#include "game/view/game/ui/UILayer.h"
 #include "platform/core/Context.h"
 #include "platform/core/Log.h"
 #include "platform/loop/EventLoop.h"
@@ -54,7 +55,7 @@ void FightControl::resurrectionHero(int index, Point point, int price, std::func
     ArchiveManager::saveArchive();
     if (auto hud = BattleView::hud()) {
         hud->initInfo();
-        hud->btnView.checkGameBtnStat(FightInfo::mainHero);
+        if (FightInfo::mainHero) hud->btnView->checkGameBtnStat(*FightInfo::mainHero);
     }
     CameraManager::getInstance().setCameraCenter();
     qv::log::step("revive " + std::to_string(record->getRoleId()));

@@ -23,7 +23,8 @@
 #include "game/model/scene/GameScene.h"
 #include "game/view/BattleView.h"
 #include "game/view/game/GameView.h"
-#include "game/view/standin/UILayer.h"
+#include "game/view/game/ui/BtnView.h"
+#include "game/view/game/ui/UILayer.h"
 #include "platform/core/Log.h"
 
 #include <algorithm>
@@ -77,7 +78,7 @@ void FightControl::initGame() {
     }
     const auto hero = FightInfo::mainHero;
     if (hero) {
-        if (auto hud = BattleView::hud()) hud->btnView.checkGameBtnStat(hero);
+        if (auto hud = BattleView::hud()) hud->btnView->checkGameBtnStat(*hero);
         RoleControl::setRoleCenter(hero);
     }
     SoundManager::playBgMusic(SoundManager::battleMusicFile);

@@ -24,7 +24,7 @@
 #include "game/model/scene/GameScene.h"
 #include "game/view/BattleView.h"
 #include "game/view/game/GameView.h"
-#include "game/view/standin/UILayer.h"
+#include "game/view/game/ui/UILayer.h"
 #include "game/model/weather/WeatherLayer.h"
 #include "platform/core/Context.h"
 #include "platform/core/Log.h"

@@ -16,7 +16,8 @@
 #include "game/model/record/TroopVO.h"
 #include "game/model/role/Hero.h"
 #include "game/view/BattleView.h"
-#include "game/view/standin/UILayer.h"
+#include "game/view/game/ui/HeadView.h"
+#include "game/view/game/ui/UILayer.h"
 #include "platform/core/Log.h"
 
 #include <cstdint>
@@ -156,7 +157,7 @@ void GameControl::setRoleExp(int amount) {
     const auto hud = BattleView::hud();
     if (const int mainId = user.getMainHero(); mainId != 0) {
         const Gained hero = gainExperience(mainId, amount);
-        if (hud) hud->headView.setExpBarValue(hero.exp, hero.nextLvExp, hero.lv);
+        if (hud) hud->headView->setExpBarValue(hero.exp, hero.nextLvExp, hero.lv);
     }
     int card = 0;
     for (int partner : user.getPartnerHeros().getValues()) {

@@ -22,7 +22,7 @@
 #include "game/model/role/Character.h"
 #include "game/model/scene/GameScene.h"
 #include "game/view/BattleView.h"
-#include "game/view/standin/UILayer.h"
+#include "game/view/game/ui/UILayer.h"
 #include "platform/core/Context.h"
 
 #include <algorithm>

@@ -22,7 +22,8 @@
 #include "game/model/role/Hero.h"
 #include "game/model/scene/GameScene.h"
 #include "game/view/BattleView.h"
-#include "game/view/standin/UILayer.h"
+#include "game/view/game/ui/BtnView.h"
+#include "game/view/game/ui/UILayer.h"
 #include "platform/core/Context.h"
 #include "platform/core/Log.h"
 
@@ -73,7 +74,7 @@ void SkillControl::onSkill(const std::shared_ptr<Character>& role, int slot) {
     RoleControl::checkTargetHit(caster, group);
     caster->addBuff(skill->getBuff());
     if (isMainHero(*caster))
-        if (auto hud = BattleView::hud()) hud->btnView.playerSkillCd(slot);
+        if (auto hud = BattleView::hud()) hud->btnView->playerSkillCd(slot);
 }
 
 void SkillControl::skillAttackAI(const std::shared_ptr<Character>& role, const SkillVO& skill,

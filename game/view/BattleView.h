@@ -13,4 +13,7 @@ public:
     static std::shared_ptr<GameView> view();
     static std::shared_ptr<GameScene> scene();
     static std::shared_ptr<UILayer> hud();
+    // The profile's gold on the HUD's top bar, only while the battle view is the current
+    // screen; it holds no HUD.
+    static void showUserGold();
 };

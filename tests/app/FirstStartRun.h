@@ -31,27 +31,41 @@ inline long long timeOf(const std::string& trace, const std::string& words) {
 inline constexpr int kAutoBattleWinSeed = 12;
 
 // One run in a folder of its own (removed by the destructor), which is also where the
-// script's screenshots land: --seed 1 unless given, a script of tests/scripts
+// script's screenshots land: --seed 1 unless the place names one, a script of tests/scripts
 // (stage1_start_talk.txt unless named), --run-for the given ms, and when asked a screenshot
-// at the exit into shot().
+// at the exit into shot(). The profile folder is dir / "empty".
 class Run {
 public:
+    // Where a run works, for one that keeps its pictures, the device language and the seed.
+    struct Place {
+        fs::path keptDir;  // none: a folder of its own, removed afterwards
+        std::string lang;  // none: the default
+        int seed = 1;
+    };
+
     Run(const std::string& name, long long runForMs, bool screenshot = false,
-        const std::string& scriptName = "stage1_start_talk.txt", int seed = 1)
-        : dir(fs::temp_directory_path() / ("quorvane-" + name + "-" + std::to_string(::getpid()))) {
-        fs::remove_all(dir);
-        fs::create_directories(dir / "empty");
+        const std::string& scriptName = "stage1_start_talk.txt", const Place& place = {})
+        : dir(place.keptDir.empty() ? scratch(name) : place.keptDir),
+          dataDir(scratch(name) / "empty"),
+          name_(name),
+          kept_(!place.keptDir.empty()) {
+        if (!kept_) fs::remove_all(dir);
+        fs::create_directories(dir);
+        fs::remove_all(dataDir);
+        fs::create_directories(dataDir);
         const fs::path script = fs::path(QUORVANE_SOURCE_DIR) / "tests/scripts" / scriptName;
         const std::string command = "cd '" + dir.string() + "' && " + std::string(QUORVANE_BINARY_DIR) +
-                                    "/quorvane --headless --simulate --seed " + std::to_string(seed) + " " +
-                                    "--data-dir '" + (dir / "empty").string() + "' --script '" + script.string() +
-"' --run-for " + std::to_string(runForMs) + " --verbose " +
+                                    "/quorvane --headless --simulate --seed " + std::to_string(place.seed) + " " +
+                                    "--data-dir '" + dataDir.string() + "' --script '" + script.string() +
+                                    "' --run-for " + std::to_string(runForMs) + " --verbose " +
+                                    (place.lang.empty() ? std::string() : "--lang " + place.lang + " ") +
                                     (screenshot ? "--screenshot '" + shot().string() + "'" : std::string()) +
                                     " >/dev/null 2>'" + (dir / "stderr.txt").string() + "'";
         exitCode = std::system(command.c_str());
         trace = readFile(dir / "stderr.txt");
     }
-    ~Run() { fs::remove_all(dir); }
+    // The scratch folder goes (the whole run's folder, or the profile's); a kept one stays.
+    ~Run() { fs::remove_all(scratch(name_)); }
     Run(const Run&) = delete;
     Run& operator=(const Run&) = delete;
 
@@ -60,8 +74,16 @@ public:
     std::size_t find(const std::string& words, std::size_t from = 0) const { return trace.find("] " + words, from); }
 
     fs::path dir;
+    fs::path dataDir;
     int exitCode = -1;
     std::string trace;
+
+private:
+    static fs::path scratch(const std::string& name) {
+        return fs::temp_directory_path() / ("quorvane-" + name + "-" + std::to_string(::getpid()));
+    }
+    std::string name_;
+    bool kept_;
 };
 
 }  // namespace first_start

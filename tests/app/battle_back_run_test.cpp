@@ -11,7 +11,8 @@
 namespace {
 
 TEST(BattleBackRun, TheResultWindowsBackLeadsToTheHeroScreenAndItsBackToTheMainMenu) {
-    first_start::Run run("battle-back", 60000, false, "stage1_win_back.txt", first_start::kAutoBattleWinSeed);
+    first_start::Run run("battle-back", 60000, false, "stage1_win_back.txt",
+                         {.seed = first_start::kAutoBattleWinSeed});
     ASSERT_EQ(run.exitCode, 0) << run.trace;
     // Each after the one before it (other lines may come between).
     const std::vector<std::string> inOrder{"show GameOverWin\n", "settle stage 1 won: ", "profile saved\n",

@@ -14,7 +14,8 @@ namespace {
 using first_start::timeOf;
 
 TEST(StageAutoBattle, AWholeStageIsWonByAutoBattleAndItsResultSettledAndSaved) {
-    first_start::Run run("auto-battle", 300000, false, "stage1_auto.txt", first_start::kAutoBattleWinSeed);
+    first_start::Run run("auto-battle", 300000, false, "stage1_auto.txt",
+                         {.seed = first_start::kAutoBattleWinSeed});
     ASSERT_EQ(run.exitCode, 0) << run.trace;
     const std::string& trace = run.trace;
 
@@ -36,14 +37,14 @@ TEST(StageAutoBattle, AWholeStageIsWonByAutoBattleAndItsResultSettledAndSaved) {
     EXPECT_EQ(trace.find("quorvane:"), std::string::npos) << trace;
     EXPECT_TRUE(first_start::fs::exists(run.dir / "fight.png"));
 
-    const auto saved = nlohmann::json::parse(first_start::readFile(run.dir / "empty" / "zuqArchive.json"));
+    const auto saved = nlohmann::json::parse(first_start::readFile(run.dataDir / "zuqArchive.json"));
     EXPECT_EQ(saved["levelOpenId"], 2);
     EXPECT_EQ(saved["levelStatSet"]["1"][0], 3);
     EXPECT_TRUE(saved["userVO"]["partnerHeros"].contains("11000002"));
     EXPECT_TRUE(saved["userVO"]["unlockHeros"].contains("11000002"));
 
     first_start::Run again("auto-battle-again", 300000, false, "stage1_auto.txt",
-                            first_start::kAutoBattleWinSeed);
+                            {.seed = first_start::kAutoBattleWinSeed});
     EXPECT_EQ(again.trace, trace);
 }
 

@@ -26,7 +26,7 @@
 #include "game/model/buff/GameBuff.h"
 #include "game/model/scene/GameScene.h"
 #include "game/view/game/GameView.h"
-#include "game/view/standin/UILayer.h"
+#include "game/view/game/ui/UILayer.h"
 #include "engine/utils/ResourceUtil.h"
 #include "platform/core/Log.h"
 #include "platform/display/Bitmap.h"
@@ -114,6 +114,11 @@ protected:
     int tracedCount(const std::string& words) const {
         int n = 0;
         for (const auto& line : traced) n += line == words;
+        return n;
+    }
+    int tracedStarting(const std::string& words) const {
+        int n = 0;
+        for (const auto& line : traced) n += line.rfind(words, 0) == 0;
         return n;
     }
     int soundsNamed(const std::string& name) const {

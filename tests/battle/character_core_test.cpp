@@ -1,6 +1,8 @@
 // A fighter's HP, its head bar and HUD reports, damage and healing over time, buffs, text
 // pop-ups and the clamp to the walkable ground.
 
+#include "battle/HudCardOf.h"
+#include "game/view/game/ui/BossHpView.h"
 #include "BattleFixture.h"
 #include "engine/conf/PlayTypeConst.h"
 #include "engine/ui/BloodBar.h"
@@ -14,6 +16,8 @@ TEST_F(CharacterCoreTest, AHitBeyondTheRemainingHpKillsOnceEmptiesTheBarAndRepor
     auto hero = placed("1110000010", 11000001, RoleConst::PLAYER, 500, 500, test_actors::sheet(),
                        test_actors::spawn(0, 11000001, 300));
     ASSERT_NE(hero->hpBlood, nullptr);
+    auto card = hudCardOf(*game, *hero);
+    ASSERT_TRUE(card);
     EXPECT_EQ(hero->hpBlood->bloodWidth(), 60);
     hero->doHpInfo(RoleConst::HIT, 120);
     EXPECT_EQ(hero->hpBlood->bloodWidth(), 36);
@@ -24,9 +28,7 @@ TEST_F(CharacterCoreTest, AHitBeyondTheRemainingHpKillsOnceEmptiesTheBarAndRepor
     EXPECT_EQ(tracedCount("die 1110000010"), 1);
     EXPECT_FALSE(GameInfo::roleList->containsKey("1110000010"));
     EXPECT_EQ(hero->hpBlood->bloodWidth(), 0);
-    EXPECT_EQ(game->uiLayer->hpBarKey, "1110000010");
-    EXPECT_EQ(game->uiLayer->hpBarValue, 0);
-    EXPECT_EQ(game->uiLayer->hpBarRecord, hero->roleLoad);
+    EXPECT_EQ(card->hpBar->value(), 0);
     // A floating number for every result, the dodge included.
     hero->doHpInfo(RoleConst::DODGE, 0);
     EXPECT_EQ(numberRows(*hero).size(), 4u);
@@ -35,25 +37,33 @@ TEST_F(CharacterCoreTest, AHitBeyondTheRemainingHpKillsOnceEmptiesTheBarAndRepor
 TEST_F(CharacterCoreTest, AHealIsCappedButItsNumberShowsTheFullAmount) {
     auto hero = placed("1110000010", 11000001, RoleConst::PLAYER, 500, 500, test_actors::sheet(),
                        test_actors::spawn(0, 11000001, 1000));
+    auto card = hudCardOf(*game, *hero);
     hero->roleVO->setHp(900);
     hero->doHpInfo(RoleConst::PLUS, 500);
     EXPECT_EQ(hero->roleVO->getHp(), 1000);
     // The sign and three digits.
     ASSERT_EQ(numberRows(*hero).size(), 1u);
     EXPECT_EQ(numberRows(*hero).back()->numChildren(), 4u);
-    EXPECT_EQ(game->uiLayer->hpBarValue, 1000);
+    EXPECT_EQ(card->hpBar->value(), 1000);
 }
 
 TEST_F(CharacterCoreTest, OnlyPartyMembersAndBossesReportTheirHpAndAZeroMaximumGivesAnEmptyBar) {
     auto enemy = placed("3120000011", 12000001, RoleConst::NPC, 500, 500);
     auto boss = placed("3120000022", 12000002, RoleConst::NPC, 600, 500, test_actors::sheet(),
                        test_actors::spawn(2, 12000002, 1000, 100, 5, RoleConst::UNIT_BOSS));
+    // The enemy stands as the party's partner on the HUD, yet an enemy's report reaches no card.
+    auto card = hudCardOf(*game, *enemy);
+    ResInfo::getRoleVOList().put(boss->roleVO->getRoleId(), std::make_shared<RoleVO>(*boss->roleVO));
+    FightControl::bossRoleList = {boss->roleLoad};
+    game->uiLayer->addBossHpView(boss->roleLoad);
+    auto bossBar = std::static_pointer_cast<BossHpView>(game->uiLayer->bossHpView->childAt(0));
+    const int shown = card->hpBar->value();
     enemy->doHpInfo(RoleConst::HIT, 10);
-    EXPECT_EQ(game->uiLayer->hpBarReports + game->uiLayer->bossHpBarReports, 0);
+    EXPECT_EQ(card->hpBar->value(), shown);
     boss->doHpInfo(RoleConst::HIT, 10);
-    EXPECT_EQ(game->uiLayer->bossHpBarRecord, boss->roleLoad);
-    EXPECT_EQ(game->uiLayer->bossHpBarValue, 990);
-    EXPECT_EQ(game->uiLayer->hpBarReports, 0);
+    EXPECT_EQ(bossBar->hpBar->value(), 990);
+    EXPECT_EQ(card->hpBar->value(), shown);
+    FightControl::bossRoleList.clear();
 
     EXPECT_EQ(Character::bloodWidthOf(5, 0), 0);
     EXPECT_EQ(Character::bloodWidthOf(5, -3), 0);

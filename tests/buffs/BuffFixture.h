@@ -1,12 +1,17 @@
 #pragma once
-// A running battle (BattleFixture) with the buff registry built in English and a picture
-// record for every buff id but the first (test_buffs::putPictureRecords).
+// A running battle (BattleFixture) with the buff registry built in English, a picture
+// record for every buff id but the first (test_buffs::putPictureRecords), and unit records
+// for the main hero and two partners, so that the HUD's cards (and their icon rows) exist.
 
 #include "battle/BattleFixture.h"
+#include "battle/HudButtons.h"
+#include "battle/HudCardOf.h"
 #include "engine/ui/UIImage.h"
 #include "game/model/ResInfo.h"
 #include "game/model/buff/Buff.h"
 #include "game/model/buff/GameBuff.h"
+#include "game/view/game/ui/HeadView.h"
+#include "game/view/game/ui/PartnerView.h"
 
 #include <string>
 #include <vector>
@@ -14,13 +19,26 @@
 class BuffFixture : public BattleFixture {
 protected:
     static constexpr int kMainHero = 11000030;
+    static constexpr int kFirstPartner = 11000002;
+    static constexpr int kSecondPartner = 11000008;
     static constexpr int kNoAura = 0;
 
     BuffFixture() {
         withBuffs();
         test_buffs::putPictureRecords();
+        for (int unit : {kMainHero, kFirstPartner, kSecondPartner}) {
+            auto record = std::make_shared<RoleVO>();
+            record->setRoleId(unit);
+            record->setMaxHp(850);
+            record->setHp(850);
+            ResInfo::getRoleVOList().put(unit, record);
+        }
+        rebuildHud(*game);
     }
-    ~BuffFixture() override { ResInfo::getObjsList().clear(); }
+    ~BuffFixture() override {
+        ResInfo::getObjsList().clear();
+        ResInfo::getRoleVOList().clear();
+    }
 
     // A fighter with these stats, placed in the registry under its key.
     std::shared_ptr<Character> fighter(const std::string& key, int unit, int side, int atk = 101, int def = 33,
@@ -46,6 +64,7 @@ protected:
     static std::vector<std::string> buffIds(const Character& actor) { return actor.roleBuffSet.getKeys(); }
     static std::string iconFile(int id) { return test_buffs::iconFile(id); }
     static std::vector<std::string> iconsOf(const qv::Container& row) { return test_buffs::iconsOf(row); }
-    const qv::Container& headRow() const { return *game->uiLayer->headView.buffBox; }
+    const qv::Container& headRow() const { return *game->uiLayer->headView->buffBox; }
+    HudButtons buttons() const { return hudButtons(*game->uiLayer); }
     static bool avatarShown(const Character& actor) { return actor.avatar && actor.avatar->visible(); }
 };

@@ -84,9 +84,9 @@ TEST_F(BuffDisplayTest, EachPartyFighterHasItsOwnRowAndTheButtonsFollowTheMainHe
     auto first = fighter("1110000021", 11000002, RoleConst::PLAYER, 101, 33, 850, 5, firstLoad);
     auto second = fighter("1110000082", 11000008, RoleConst::PLAYER, 101, 33, 850, 5, secondLoad);
     auto enemy = fighter("3110000013", 11000001, RoleConst::NPC);
-    ASSERT_EQ(game->uiLayer->partnerView.cards.size(), 2u);
-    const auto& firstRow = *game->uiLayer->partnerView.cards[0].buffBox;
-    const auto& secondRow = *game->uiLayer->partnerView.cards[1].buffBox;
+    ASSERT_EQ(game->uiLayer->partnerCount(), 2);
+    const auto& firstRow = *game->uiLayer->partnerCard(0)->buffBox;
+    const auto& secondRow = *game->uiLayer->partnerCard(1)->buffBox;
 
     for (int id : {GameBuff::JIASUO_BID, GameBuff::NILIN_BID, GameBuff::FUSHI_BID}) hero->addBuff(id);
     second->addBuff(GameBuff::MANGMU_BID);
@@ -95,20 +95,19 @@ TEST_F(BuffDisplayTest, EachPartyFighterHasItsOwnRowAndTheButtonsFollowTheMainHe
     EXPECT_EQ(firstRow.numChildren(), 0u);
     EXPECT_EQ(iconsOf(secondRow), std::vector<std::string>{iconFile(82100009)});
 
-    // The buttons follow the main hero alone.
-    const auto& buttons = game->uiLayer->btnView;
-    ASSERT_TRUE(buttons.states);
-    EXPECT_FALSE(buttons.states->attack || buttons.states->skill1 || buttons.states->skill2 || buttons.states->sprint);
-    const int checks = buttons.checks;
+    // The buttons follow the main hero alone: put off his flags, a partner's stun leaves them.
+    EXPECT_FALSE(buttons().attack || buttons().skill1 || buttons().skill2 || buttons().sprint);
+    setHudButtons(*game->uiLayer, true);
     first->addBuff(GameBuff::XUANYUN_BID);
-    EXPECT_EQ(buttons.checks, checks);
+    EXPECT_TRUE(allHudButtons(*game->uiLayer, true));
+    setHudButtons(*game->uiLayer, false);
     runFor(5000);  // the shackles end, the corrosion holds the sprint
-    EXPECT_TRUE(buttons.states->attack && buttons.states->skill1 && buttons.states->special);
-    EXPECT_FALSE(buttons.states->sprint);
+    EXPECT_TRUE(buttons().attack && buttons().skill1 && buttons().special);
+    EXPECT_FALSE(buttons().sprint);
     EXPECT_EQ(iconsOf(headRow()), std::vector<std::string>{iconFile(82100013)});
     EXPECT_EQ(secondRow.numChildren(), 0u);
     runFor(2000);
-    EXPECT_TRUE(buttons.states->sprint);
+    EXPECT_TRUE(buttons().sprint);
     EXPECT_EQ(headRow().numChildren(), 0u);
 }
 
@@ -124,15 +123,16 @@ TEST_F(BuffDisplayTest, AnOldHerosEndsLeaveTheNewHerosRowAndButtonsAlone) {
     old->clearCharacter();
     GameInfo::roleList = std::make_shared<HashMap<std::shared_ptr<Character>>>();
     auto hero = mainHero();
-    game->uiLayer->btnView.checkGameBtnStat(hero);
+    setHudButtons(*game->uiLayer, false);
+    game->uiLayer->btnView->checkGameBtnStat(*hero);
     hero->addBuff(GameBuff::WUSHUANG_BID);
-    const auto& buttons = game->uiLayer->btnView;
-    const int checks = buttons.checks;
+    EXPECT_TRUE(allHudButtons(*game->uiLayer, true));
+    // Greyed off the new hero's flags: a refresh from the old hero's ends would enable them.
+    setHudButtons(*game->uiLayer, false);
     runFor(4000);
     EXPECT_TRUE(old->isMayAttack && old->isMaySkill && old->isMayMove);
     EXPECT_EQ(old->roleBuffSet.getLength(), 0u);
-    EXPECT_EQ(buttons.checks, checks);
-    EXPECT_TRUE(buttons.states->attack && buttons.states->sprint);
+    EXPECT_TRUE(allHudButtons(*game->uiLayer, false));
     EXPECT_EQ(iconsOf(headRow()), std::vector<std::string>{iconFile(82100004)});
 }
 
@@ -165,10 +165,10 @@ TEST_F(BuffDisplayTest, EndsAfterTheBattleWasLeftTouchNoRowNorButton) {
     partner->addBuff(GameBuff::XUANYUN_BID);
     enemy->addBuff(GameBuff::BIANXING_BID);
     hero->addBuff(GameBuff::MANGMU_BID);
-    const auto& row = *game->uiLayer->partnerView.cards[0].buffBox;
+    const auto& row = *game->uiLayer->partnerCard(0)->buffBox;
     ASSERT_EQ(row.numChildren(), 2u);
     ASSERT_EQ(headRow().numChildren(), 1u);
-    const int checks = game->uiLayer->btnView.checks;
+    setHudButtons(*game->uiLayer, false);  // the blindness' end would enable them
     // What leaving does to the battle's actors.
     GameInfo::roleList->forEach([](const std::string&, const std::shared_ptr<Character>& actor) {
         actor->clearCharacter();
@@ -183,7 +183,7 @@ TEST_F(BuffDisplayTest, EndsAfterTheBattleWasLeftTouchNoRowNorButton) {
     runFor(11000);
     EXPECT_EQ(row.numChildren(), 2u);
     EXPECT_EQ(headRow().numChildren(), 1u);
-    EXPECT_EQ(game->uiLayer->btnView.checks, checks);
+    EXPECT_TRUE(allHudButtons(*game->uiLayer, false));
     EXPECT_EQ(partner->roleVO->getAtk(), 100);
     EXPECT_EQ(partner->roleBuffSet.getLength(), 0u);
     partner.reset();

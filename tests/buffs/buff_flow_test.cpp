@@ -3,6 +3,8 @@
 
 #include "flow/FlowFixture.h"
 
+#include "battle/HudButtons.h"
+
 #include "engine/ui/UIAlert.h"
 #include "game/model/buff/GameBuff.h"
 
@@ -17,7 +19,7 @@ protected:
         withBuffs();
         test_buffs::putPictureRecords();
     }
-    static const qv::Container& headRow() { return *hud()->headView.buffBox; }
+    static const qv::Container& headRow() { return *hud()->headView->buffBox; }
 };
 
 // Leaving: the ends still run on their own fighters, and touch no row, no button and
@@ -34,17 +36,25 @@ TEST_F(BuffFlowTest, BuffsRunningWhenTheBattleIsLeftEndWithoutTouchingIt) {
     partner->addBuff(GameBuff::WUSHUANG_BID);
     enemy->addBuff(GameBuff::BIANXING_BID);
     FightInfo::mainHero->addBuff(GameBuff::MANGMU_BID);
-    ASSERT_EQ(hud()->partnerView.cards.size(), 1u);
-    const auto& row = *hud()->partnerView.cards[0].buffBox;
-    ASSERT_EQ(row.numChildren(), 2u);
+    ASSERT_EQ(hud()->partnerCount(), 1);
+    auto layer = hud();
+    const std::vector<std::shared_ptr<qv::Container>> rows{layer->partnerCard(0)->buffBox, layer->headView->buffBox};
+    ASSERT_EQ(layer->partnerCard(0)->buffBox->numChildren(), 2u);
     ASSERT_EQ(headRow().numChildren(), 1u);
-    const std::size_t checks = hud()->btnView.checkedKeys.size();
+    setHudButtons(*layer, false);  // the blindness' end would enable them
 
     GameControl::exitGame();
+    // Leaving clears the battle screen's tree; a marker in each row shows that no end
+    // rebuilds it afterwards.
+    std::vector<std::vector<std::shared_ptr<qv::DisplayObject>>> kept;
+    for (const auto& row : rows) {
+        row->addChild(qv::Container::create());
+        kept.push_back(row->children());
+    }
     runFor(11000);
-    EXPECT_EQ(row.numChildren(), 2u);
-    EXPECT_EQ(headRow().numChildren(), 1u);
-    EXPECT_EQ(hud()->btnView.checkedKeys.size(), checks);
+    std::size_t k = 0;
+    for (const auto& row : rows) EXPECT_EQ(row->children(), kept[k++]);
+    EXPECT_TRUE(allHudButtons(*layer, false));
     EXPECT_EQ(partner->roleVO->getAtk(), atk);
     EXPECT_TRUE(partner->isMayMove && enemy->isMayAttack);
     EXPECT_FALSE(enemy->isMorph);
@@ -66,16 +76,18 @@ TEST_F(BuffFlowTest, TheOldHerosEndsAfterARestartLeaveTheNewHeroAlone) {
     ASSERT_TRUE(hero);
     ASSERT_NE(hero, old);
     ASSERT_EQ(hero->objKey, old->objKey);
-    const std::size_t checks = hud()->btnView.checks;
+    // Greyed off the new hero's flags: a refresh from the old hero's ends would enable them.
+    setHudButtons(*hud(), false);
     runFor(1000);  // the cleared hero's buffs end at their next tick
     EXPECT_EQ(old->roleBuffSet.getLength(), 0u);
     EXPECT_TRUE(old->isMayAttack && old->isMaySkill && old->isMayMove);
-    EXPECT_EQ(hud()->btnView.checks, checks);
+    EXPECT_TRUE(allHudButtons(*hud(), false));
     EXPECT_EQ(headRow().numChildren(), 0u);
     walkIn();
+    setHudButtons(*hud(), true);
     hero->addBuff(GameBuff::MANGMU_BID);
-    ASSERT_TRUE(hud()->btnView.states);
-    EXPECT_FALSE(hud()->btnView.states->attack);
+    EXPECT_FALSE(hudButtons(*hud()).attack);
+    EXPECT_TRUE(hudButtons(*hud()).sprint);
     EXPECT_EQ(test_buffs::iconsOf(headRow()), std::vector<std::string>{test_buffs::iconFile(GameBuff::MANGMU_BID)});
 }
 

@@ -47,7 +47,7 @@ TEST_F(BuffKindsTest, EachKindActsWhileItRunsAndGivesEverythingBackAtItsEnd) {
         auto hero = mainHero();
         const int hpBefore = c.perTick > 0 ? 100 : 850;  // room to heal
         hero->roleVO->setHp(hpBefore);
-        game->uiLayer->btnView.checkGameBtnStat(hero);  // as the scene's set-up does
+        game->uiLayer->btnView->checkGameBtnStat(*hero);  // as the scene's set-up does
         hero->doMove();
         ASSERT_EQ(hero->status, RoleConst::MOVE);
         hero->addBuff(c.id);
@@ -65,10 +65,9 @@ TEST_F(BuffKindsTest, EachKindActsWhileItRunsAndGivesEverythingBackAtItsEnd) {
         EXPECT_EQ(hero->roleVO->getAtk(), c.atk);
         EXPECT_EQ(hero->roleVO->getDef(), c.def);
         EXPECT_EQ(hero->speed, c.speed);
-        ASSERT_TRUE(game->uiLayer->btnView.states);
-        EXPECT_EQ(game->uiLayer->btnView.states->attack, c.attack);
-        EXPECT_EQ(game->uiLayer->btnView.states->special, c.skill);
-        EXPECT_EQ(game->uiLayer->btnView.states->sprint, c.move);
+        EXPECT_EQ(buttons().attack, c.attack);
+        EXPECT_EQ(buttons().special, c.skill);
+        EXPECT_EQ(buttons().sprint, c.move);
         EXPECT_EQ(buffIds(*hero), c.record ? std::vector<std::string>{std::to_string(c.id)} : std::vector<std::string>{});
         EXPECT_EQ(auraOf(*hero), c.record ? c.id : kNoAura);
         EXPECT_EQ(iconsOf(headRow()), c.record ? std::vector<std::string>{iconFile(c.id)} : std::vector<std::string>{});
@@ -91,7 +90,7 @@ TEST_F(BuffKindsTest, EachKindActsWhileItRunsAndGivesEverythingBackAtItsEnd) {
         EXPECT_EQ(hero->roleBuffSet.getLength(), 0u);
         EXPECT_EQ(auraOf(*hero), kNoAura);
         EXPECT_TRUE(iconsOf(headRow()).empty());
-        EXPECT_TRUE(game->uiLayer->btnView.states->attack && game->uiLayer->btnView.states->sprint);
+        EXPECT_TRUE(buttons().attack && buttons().sprint);
         runFor(3000);
         EXPECT_EQ(hero->roleVO->getHp(), hpBefore + c.perTick * c.ticks);
         const std::string ids = std::to_string(c.id) + " 1110000300";

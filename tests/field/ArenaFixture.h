@@ -31,7 +31,7 @@
 #include "game/view/win/DialogueView.h"
 #include "game/view/win/GameOverWin.h"
 #include "game/view/win/PauseWin.h"
-#include "game/view/standin/UILayer.h"
+#include "game/view/game/ui/UILayer.h"
 
 #include <string>
 

@@ -1,3 +1,4 @@
+#include "battle/HudCardOf.h"
 #include "ArenaFixture.h"
 
 #include "engine/utils/MyNumberUtil.h"
@@ -253,8 +254,8 @@ TEST_F(CombatRulesTest, HitsResolveByTheirRollsInOrder) {
         SCOPED_TRACE(c.name);
         GameInfo::roleList->clear();
         scene->roleLayer->removeChildren();
-        game->uiLayer->mpBarKey.clear();
         auto attacker = hero(500, 500);
+        auto card = hudCardOf(*game, *attacker);
         auto target = enemy("3111000011", 520, 500);
         target->roleVO->setDge(c.dge);
         target->roleVO->setDef(c.def);
@@ -278,8 +279,7 @@ TEST_F(CombatRulesTest, HitsResolveByTheirRollsInOrder) {
         EXPECT_EQ(target->roleVO->getHp(), hp - c.damage);
         EXPECT_EQ(target->status, RoleConst::HURT);
         EXPECT_EQ(attacker->roleVO->getMag(), 12);  // +2 on every hit, 0 included
-        EXPECT_EQ(game->uiLayer->mpBarKey, attacker->objKey);
-        EXPECT_EQ(game->uiLayer->mpBarValue, 12);
+        EXPECT_EQ(card->mpBar->value(), 12);
         EXPECT_NE(target->buffTid, 0u);  // the debuff on the survivor: its damage over time
     }
 }

@@ -1,3 +1,4 @@
+#include "battle/HudCardOf.h"
 #include "ArenaFixture.h"
 
 #include "engine/conf/ItemConst.h"
@@ -92,23 +93,22 @@ TEST_F(PickupTest, OnlyAMovingHeroTakesWhatLiesStrictlyWithin100Px) {
 }
 
 TEST_F(PickupTest, BottlesHealOrFillUpToTheMaximumAndShowTheFullAmount) {
+    auto card = hudCardOf(*game, *hero);
     hero->doMove();
     hero->roleVO->setMag(hero->roleVO->getMaxMag());
     drop(ItemConst::RESID_MP, 500, 500);
     MyNumberUtil::Scripted::give({750});
     RoleControl::checkItemDist(hero);
     EXPECT_EQ(hero->roleVO->getMag(), hero->roleVO->getMaxMag());
-    EXPECT_EQ(game->uiLayer->mpBarKey, hero->objKey);
-    EXPECT_EQ(game->uiLayer->mpBarValue, hero->roleVO->getMag());
+    EXPECT_EQ(card->mpBar->value(), hero->roleVO->getMag());
     EXPECT_EQ(texts(), (std::vector<std::string>{"+750 TXT_MP"}));
 
     hero->roleVO->setHp(100);
-    const int reports = game->uiLayer->hpBarReports;
     drop(ItemConst::RESID_HP, 500, 500);
     MyNumberUtil::Scripted::give({1234});
     RoleControl::checkItemDist(hero);
     EXPECT_EQ(hero->roleVO->getHp(), std::min(1334, hero->roleVO->getMaxHp()));
-    EXPECT_EQ(game->uiLayer->hpBarReports, reports + 1);  // through doHpInfo
+    EXPECT_EQ(card->hpBar->value(), hero->roleVO->getHp());  // through doHpInfo
     EXPECT_EQ(texts().back(), "+1234 TXT_HP");
     EXPECT_EQ(std::count_if(sound.calls().begin(), sound.calls().end(),
                             [](const std::string& call) { return call.rfind("playEffect itemSound ", 0) == 0; }),

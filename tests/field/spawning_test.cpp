@@ -1,3 +1,5 @@
+#include "game/view/game/ui/BossHpView.h"
+#include "game/view/game/ui/UILayer.h"
 #include "ArenaFixture.h"
 
 #include "engine/utils/MyNumberUtil.h"
@@ -103,16 +105,19 @@ TEST_F(SpawningTest, EnemiesAtDrawnPointsNumberedOnThenTheBossesWithTheirBars) {
     // The kind drawn again keeps its last point and number; the enemy placed first keeps its own.
     EXPECT_EQ(FightControl::npcRoleList[0]->getIndex(), 3);
     ASSERT_TRUE(game->uiLayer->bossHpView);
-    EXPECT_EQ(game->uiLayer->bossHpView->records, FightControl::bossRoleList);
+    ASSERT_EQ(game->uiLayer->bossHpView->numChildren(), FightControl::bossRoleList.size());
+    for (std::size_t k = 0; k < FightControl::bossRoleList.size(); ++k)
+        EXPECT_EQ(std::static_pointer_cast<BossHpView>(game->uiLayer->bossHpView->childAt(k))->roleLoad(),
+                  FightControl::bossRoleList[k]);
 
     // Not the last scene: no bosses.
     GameInfo::currScene = 1;
     GameInfo::currTroopVO->setSceneCount(2);
     FightControl::roleRefCount = 0;
-    game->uiLayer->bossHpView->records.clear();
+    game->uiLayer->removeBossHpView();
     scene->roleLayer->initGameRole();
     EXPECT_EQ(GameInfo::roleList->getLength(), 2u);
-    EXPECT_TRUE(game->uiLayer->bossHpView->records.empty());
+    EXPECT_FALSE(game->uiLayer->bossHpView);
 
     // No normal kind: no normal enemy, and no draw.
     FightControl::npcRoleList.clear();

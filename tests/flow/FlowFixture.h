@@ -37,7 +37,15 @@
 #include "game/model/role/Npc.h"
 #include "game/model/scene/GameScene.h"
 #include "game/view/game/GameView.h"
-#include "game/view/standin/UILayer.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "game/view/game/ui/AutoFightViews.h"
+#include "game/view/game/ui/BtnView.h"
+#include "game/view/game/ui/GameBar.h"
+#include "game/view/game/ui/HeadView.h"
+#include "game/view/game/ui/PartnerView.h"
+#include "game/view/game/ui/SkillBtnItem.h"
+#include "game/view/game/ui/UILayer.h"
 #include "game/model/weather/WeatherLayer.h"
 #include "platform/core/Log.h"
 #include "platform/text/FontLibrary.h"
@@ -75,7 +83,13 @@ protected:
         for (int i = 0; i < 60; ++i) frames->push_back(FrameEntry{figure, 20, 20});
         BitmapInfo::resBdList.put(kSheet, frames);
 
-        for (int id : {kMain, kPartner, kSecond, kEnemy, kBoss}) unit(id);
+        // Each unit's portrait picture is its own id, for the HUD's cards.
+        for (int id : {kMain, kPartner, kSecond, kEnemy, kBoss}) {
+            unit(id)->setIcon(id);
+            addSheetFile(id);
+        }
+        // The HUD's own texts in the fixture's language.
+        texts.load(texts.language(), R"({"TXT_AUTO_FIGHT":"Auto","TXT_MANUAL_FIGHT":"Manual","TXT_ING":"ing"})");
         troop = std::make_shared<TroopVO>();
         troop->setId(1);
         troop->setLevel(1);
@@ -170,6 +184,38 @@ protected:
     }
     static std::shared_ptr<UILayer> hud() { return game()->uiLayer; }
     static std::shared_ptr<GameScene> scene() { return game()->gameScene; }
+
+    // The HUD's cards put off the heroes' values and its buttons greyed, so that a refill
+    // and a refresh of the buttons show.
+    static void staleHud() {
+        auto layer = hud();
+        layer->headView->setHpBarValue(1);
+        layer->headView->setMpBarValue(1);
+        for (int i = 0; i < layer->partnerCount(); ++i) {
+            layer->partnerCard(i)->setHpBarValue(1);
+            layer->partnerCard(i)->setMpBarValue(1);
+        }
+        for (int kind = 0; kind < 5; ++kind) layer->btnView->item(kind)->skillBtn()->isEnabled(false);
+    }
+    // Whether each card shows its living hero's HP and MP.
+    static bool cardsShowLive() {
+        auto layer = hud();
+        auto shows = [](const HeroCard& card, const RoleVO& live) {
+            return card.hpBar && card.hpBar->value() == live.getHp() && card.mpBar->value() == live.getMag();
+        };
+        if (FightInfo::mainHero && !shows(*layer->headView, *FightInfo::mainHero->roleVO)) return false;
+        const auto& party = FightControl::playerRoleList;
+        for (std::size_t p = 1; p < party.size(); ++p) {
+            auto live = GameInfo::getRoleVOByRoleId(party[p]->getRoleId());
+            if (live && !shows(*layer->partnerCard(static_cast<int>(p - 1)), *live)) return false;
+        }
+        return true;
+    }
+    static bool buttonsEnabled() {
+        for (int kind = 0; kind < 5; ++kind)
+            if (!hud()->btnView->item(kind)->skillBtn()->isEnabled()) return false;
+        return true;
+    }
 
     // The living actors of a side, in the registry's order.
     static std::vector<std::shared_ptr<Character>> living(int side) {

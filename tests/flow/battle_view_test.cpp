@@ -4,6 +4,7 @@
 #include "FlowFixture.h"
 
 #include "engine/ui/JoyStick.h"
+#include "game/view/game/ui/BossHpView.h"
 
 namespace {
 
@@ -28,15 +29,19 @@ TEST_F(BattleViewTest, EachLoadMakesTheSceneTheWeatherAndTheHudInThatOrderAndOne
     const auto sceneObject = view->gameScene;
     const auto weather = view->weatherLayer;
     hud->setVisible(false);
+    staleHud();
     GameControl::enterNextScene();
     EXPECT_EQ(view->uiLayer, hud);
     EXPECT_EQ(view->gameScene, sceneObject);
     EXPECT_EQ(view->weatherLayer, weather);
     EXPECT_TRUE(hud->visible());
-    EXPECT_EQ(hud->initInfos, 2);
+    EXPECT_TRUE(cardsShowLive());
+    EXPECT_TRUE(buttonsEnabled());
+    staleHud();
     GameControl::reStartGame();
     EXPECT_EQ(view->uiLayer, hud);
-    EXPECT_EQ(hud->initInfos, 3);
+    EXPECT_TRUE(cardsShowLive());
+    EXPECT_TRUE(buttonsEnabled());
 
     // The next battle load builds all three anew.
     GameControl::exitGame();
@@ -82,7 +87,10 @@ TEST_F(BattleViewTest, ClearingBetweenScenesEmptiesTheSceneAndDropsTheBossBarsBu
     startBattle();
     auto view = game();
     ASSERT_TRUE(view->uiLayer->bossHpView);
-    EXPECT_EQ(view->uiLayer->bossHpView->records, FightControl::bossRoleList);
+    ASSERT_EQ(view->uiLayer->bossHpView->numChildren(), FightControl::bossRoleList.size());
+    for (std::size_t k = 0; k < FightControl::bossRoleList.size(); ++k)
+        EXPECT_EQ(std::static_pointer_cast<BossHpView>(view->uiLayer->bossHpView->childAt(k))->roleLoad(),
+                  FightControl::bossRoleList[k]);
     const auto bars = view->uiLayer->bossHpView;
     const auto frames = BitmapInfo::resBdList.getValue(kSheet);
     const auto picture = frames->front().bitmap;

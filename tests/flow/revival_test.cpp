@@ -27,7 +27,8 @@ TEST_F(RevivalTest, AtThePriceTheHeroStandsAgainWhereHeFellAndTheGoldIsSpent) {
     startBattle();
     auto fallen = fallWith(3000);
     const int saves = tracedCount("profile saved");
-    const int refills = hud()->initInfos;
+    EXPECT_EQ(hud()->headView->hpBar->value(), 0);
+    staleHud();
     UIAlert::doClose(UIAlert::YES);
     auto hero = FightInfo::mainHero;
     ASSERT_TRUE(hero);
@@ -41,8 +42,10 @@ TEST_F(RevivalTest, AtThePriceTheHeroStandsAgainWhereHeFellAndTheGoldIsSpent) {
     EXPECT_EQ(tracedCount("buff start " + std::to_string(kInvincible) + " " + hero->objKey), 1);
     EXPECT_EQ(tracedCount("revive " + std::to_string(kMain)), 1);
     EXPECT_EQ(tracedCount("profile saved"), saves + 1);
-    EXPECT_EQ(hud()->initInfos, refills + 1);
-    EXPECT_EQ(hud()->btnView.checkedKeys.back(), hero->objKey);
+    // The cards refilled and the buttons refreshed for the hero standing again.
+    EXPECT_TRUE(cardsShowLive());
+    EXPECT_GT(hud()->headView->hpBar->value(), 0);
+    EXPECT_TRUE(buttonsEnabled());
     EXPECT_EQ(FightInfo::gameStatus, GameConst::START);
 }
 

@@ -49,9 +49,10 @@ TEST_F(SceneSetupTest, ASceneStartBuildsTheSceneAndSetsItUpForTheMainHeroThenThe
     EXPECT_EQ(scene()->mapLayer->clipRect(), (qv::Rect{0, 0, 1980, 902}));
     EXPECT_EQ(scene()->backGroundLayer->clipRect(), (qv::Rect{0, 0, 1500, 270}));
     ASSERT_TRUE(FightInfo::mainHero);
-    EXPECT_EQ(hud()->btnView.checkedKeys, std::vector<std::string>{key(1, kMain, 0)});
+    EXPECT_TRUE(buttonsEnabled());
     EXPECT_EQ(musicPlays(SoundManager::battleMusicFile, qv::SoundSystem::kLoopForever), 1);
-    EXPECT_EQ(hud()->initInfos, 1);
+    EXPECT_TRUE(cardsShowLive());
+    EXPECT_EQ(hud()->headView->hpBar->value(), 850);
     EXPECT_TRUE(hud()->visible());
     EXPECT_TRUE(hud()->myJoyStick->visible());
     // The level-3 main hero with a bonus of 50 HP: 50 + 500 + 300 HP, 0 + 100 + 60 MP.
@@ -112,7 +113,7 @@ TEST_F(SceneSetupTest, WithoutAMainHeroTheStepsThatNameHimAreSkipped) {
     ResInfo::getRoleVOList().remove(kMain);
     startBattle();
     EXPECT_FALSE(FightInfo::mainHero);
-    EXPECT_TRUE(hud()->btnView.checkedKeys.empty());
+    EXPECT_TRUE(buttonsEnabled());
     EXPECT_EQ(living(RoleConst::PLAYER).size(), 1u);
     EXPECT_EQ(FightInfo::gameStatus, GameConst::START);
     EXPECT_EQ(musicPlays(SoundManager::battleMusicFile, qv::SoundSystem::kLoopForever), 1);

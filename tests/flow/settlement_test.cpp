@@ -219,9 +219,17 @@ TEST_F(SettlementTest, EveryHeroTakesTheWholeExperienceAndMayRiseSeveralLevelsAt
     // Level 2 with 100 + 500: passes 220, 380 left at level 3.
     EXPECT_EQ(HeroControl::getHeroInfo(kSecond)->lv, 3);
     EXPECT_EQ(HeroControl::getHeroInfo(kSecond)->exp, 380);
-    EXPECT_EQ(hud()->headView.expValues,
-              (std::vector<std::tuple<int, int, int>>{{240, ValueCalcControl::getNextLvExp(3), 3}}));
-    EXPECT_EQ(hud()->partnerNameRefreshes, (std::vector<int>{0, 1}));
+    // The head card's experience bar and every card's name line show the new levels.
+    const auto head = hud()->headView;
+    EXPECT_EQ(head->expBar->value(), 240);
+    EXPECT_EQ(head->expBar->totalValue, ValueCalcControl::getNextLvExp(3));
+    EXPECT_EQ(head->level(), 3);
+    ASSERT_EQ(hud()->partnerCount(), 2);
+    for (const auto& card : {std::static_pointer_cast<HeroCard>(head), std::static_pointer_cast<HeroCard>(hud()->partnerCard(0)),
+                             std::static_pointer_cast<HeroCard>(hud()->partnerCard(1))}) {
+        const std::string& line = card->nameTxt()->text();
+        EXPECT_EQ(line.substr(line.size() - 5), " lv.3") << line;
+    }
 }
 
 }  // namespace

@@ -85,6 +85,7 @@ TEST_F(SteeringTest, AutoBattleStandsTheSteeredHeroThenHandsHimToTheAiASecondLat
     EXPECT_EQ(hero->status, RoleConst::NORMAL);
     EXPECT_TRUE(hero->isRobot);
     EXPECT_FALSE(hud()->myJoyStick->visible());
+    EXPECT_TRUE(hud()->autoFightView->visible());
     EXPECT_NE(hero->actionTid, 0u);
     runFor(999);
     EXPECT_EQ(tracedCount("sprint by " + hero->objKey), 0);
@@ -97,6 +98,7 @@ TEST_F(SteeringTest, AutoBattleStandsTheSteeredHeroThenHandsHimToTheAiASecondLat
     EXPECT_FALSE(hero->isRobot);
     EXPECT_EQ(hero->actionTid, 0u);
     EXPECT_TRUE(hud()->myJoyStick->visible());
+    EXPECT_FALSE(hud()->autoFightView->visible());
     release(240, 490);
 }
 
@@ -121,7 +123,8 @@ TEST_F(SteeringTest, SwitchingHandsThePlayerThePartnerAndTheFormerMainHeroJoinsT
     auto partner = std::static_pointer_cast<Hero>(actor(key(1, kPartner, 1)));
     ASSERT_TRUE(partner && partner->isRobot);
     const int saves = tracedCount("profile saved");
-    const int refreshes = hud()->headRefreshes;
+    // A level the partner's card has not shown yet, for the refresh to print.
+    HeroControl::setHeroInfo(kPartner, 4, 0);
 
     FightControl::switchmainHero(partner->objKey);
     UserVO& user = *UserInfo::userVO;
@@ -137,7 +140,8 @@ TEST_F(SteeringTest, SwitchingHandsThePlayerThePartnerAndTheFormerMainHeroJoinsT
     EXPECT_NE(former->actionTid, 0u);  // its AI, a second later
     EXPECT_EQ(tracedCount("hero " + std::to_string(kMain) + " joins the party"), 1);
     EXPECT_EQ(tracedCount("profile saved"), saves + 1);
-    EXPECT_EQ(hud()->headRefreshes, refreshes + 1);
+    const std::string& line = hud()->partnerCard(0)->nameTxt()->text();
+    EXPECT_EQ(line.substr(line.size() - 5), " lv.4") << line;
     // The heartbeat goes on with the new main hero.
     UserInfo::rewardVO->gameTime = 0;
     runFor(1000);

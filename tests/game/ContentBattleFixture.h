@@ -26,7 +26,7 @@
 #include "game/model/role/Hero.h"
 #include "game/model/scene/GameScene.h"
 #include "game/view/game/GameView.h"
-#include "game/view/standin/UILayer.h"
+#include "game/view/game/ui/UILayer.h"
 #include "platform/assets/FileAssetLoader.h"
 #include "platform/builtin/Builtin.h"
 #include "platform/core/Log.h"

@@ -1,6 +1,9 @@
 // The store's rules: buying with its checks in order, selling, equipping, arming the spirit
 // magic, using up bottles, potions in battle, the store's order and the items of a level.
 
+#include "battle/HudCardOf.h"
+#include "engine/ui/UILabel.h"
+#include "game/view/game/ui/BtnPharmacy.h"
 #include "GameFixture.h"
 #include "battle/TestActors.h"
 #include "engine/conf/ItemConst.h"
@@ -21,7 +24,7 @@
 #include "game/view/store/EquipInfoBox.h"
 #include "game/view/store/StoreWin.h"
 #include "mobile/ui/container/ScrollableContainer.h"
-#include "game/view/standin/UILayer.h"
+#include "game/view/game/ui/UILayer.h"
 
 #include <algorithm>
 
@@ -194,6 +197,10 @@ TEST_F(EquipmentRulesTest, PotionsHealTheLivingHeroesOnlyInARunningBattle) {
     GameInfo::roleList->put("3111000010", enemy);
     auto game = std::dynamic_pointer_cast<GameView>(ViewManager::getView(ViewConst::VIEW_GAME));
     game->createView();
+    auto card = hudCardOf(*game, *hero);
+    // The HUD's own copies, told apart from the button used here by their counts.
+    game->uiLayer->btnPharmacyHp->pharmacy()->setNum(7);
+    game->uiLayer->btnPharmacyMp->pharmacy()->setNum(8);
     user().getPharmacyHp()->setNum(2);
     auto button = std::make_shared<IdNumberVO>(ItemConst::PHARMACY_HP, 2);
 
@@ -209,8 +216,8 @@ TEST_F(EquipmentRulesTest, PotionsHealTheLivingHeroesOnlyInARunningBattle) {
     EXPECT_EQ(enemy->roleVO->getHp(), 100);
     EXPECT_EQ(button->getNum(), 1);
     EXPECT_EQ(user().getPharmacyHp()->getNum(), 1);
-    EXPECT_EQ(game->uiLayer->btnPharmacyHp.shows, 1);
-    EXPECT_EQ(game->uiLayer->btnPharmacyMp.shows, 1);
+    EXPECT_EQ(game->uiLayer->btnPharmacyHp->numTxt()->text(), "7");  // both re-shown
+    EXPECT_EQ(game->uiLayer->btnPharmacyMp->numTxt()->text(), "8");
     EXPECT_EQ(store.flushCount(), 1);
     EXPECT_EQ(std::count_if(sound.calls().begin(), sound.calls().end(),
                             [](const std::string& call) { return call.rfind("playEffect", 0) == 0; }),
@@ -219,8 +226,7 @@ TEST_F(EquipmentRulesTest, PotionsHealTheLivingHeroesOnlyInARunningBattle) {
     auto mpButton = std::make_shared<IdNumberVO>(ItemConst::PHARMACY_MP, 1);
     EquipControl::usePharmacy(mpPotion, mpButton);
     EXPECT_EQ(hero->roleVO->getMag(), 100);  // capped at the maximum
-    EXPECT_EQ(game->uiLayer->mpBarKey, "1110000300");
-    EXPECT_EQ(game->uiLayer->mpBarRecord, hero->roleLoad);
+    EXPECT_EQ(card->mpBar->value(), 100);  // through the hero's own spawn record
     EquipControl::usePharmacy(mpPotion, mpButton);  // the button's count is 0 now
     EXPECT_EQ(store.flushCount(), 2);
 

@@ -13,7 +13,7 @@
 #include "game/model/record/TroopVO.h"
 #include "game/model/scene/GameScene.h"
 #include "game/view/game/GameView.h"
-#include "game/view/standin/UILayer.h"
+#include "game/view/game/ui/UILayer.h"
 
 namespace {
 

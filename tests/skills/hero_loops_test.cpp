@@ -3,11 +3,12 @@
 // the loops with their hero and give the camera a living partner.
 
 #include "SkillFixture.h"
+#include "battle/HudCardOf.h"
 #include "engine/utils/MyNumberUtil.h"
 #include "game/control/FightControl.h"
 #include "game/model/LoadInfo.h"
 #include "game/model/record/StartLoad.h"
-#include "game/view/standin/UILayer.h"
+#include "game/view/game/ui/UILayer.h"
 #include "platform/display/Tweener.h"
 
 namespace {
@@ -201,6 +202,7 @@ TEST_F(HeroLoopsTest, TheRevivalPriceFollowsThePlayerLevel) {
 
 TEST_F(HeroLoopsTest, TheMainHerosDeathOffersARevivalWhoseAnswersReachTheFlowOrTheDefeatCheck) {
     partyOf(1);
+    const auto head = rebuildHud(*game)->headView;
     struct Case {
         const char* what;
         int gold, level;
@@ -221,12 +223,13 @@ TEST_F(HeroLoopsTest, TheMainHerosDeathOffersARevivalWhoseAnswersReachTheFlowOrT
         UserInfo::userVO->setGold(c.gold);
         UserInfo::userVO->setLv(c.level);
         auto hero = mainHero(640, 480);
+        head->setHpBarValue(1);  // a value the death must replace
         const int deaths = UserInfo::rewardVO->dieCount;
         hero->doDie();
         EXPECT_TRUE(UIAlert::isShow());
         EXPECT_EQ(tracedCount("revival offer " + std::to_string(Hero::revivalPrice(c.level))), 1);
         EXPECT_EQ(FightInfo::mainHero, nullptr);
-        EXPECT_EQ(game->uiLayer->headView.hpValues.back(), 0);
+        EXPECT_EQ(head->hpBar->value(), 0);
         EXPECT_EQ(UserInfo::rewardVO->dieCount, deaths + 1);
         EXPECT_EQ(GameInfo::roleList->getValue(hero->objKey), nullptr);
         EXPECT_EQ(FightInfo::gameStatus, GameConst::START);  // the fight goes on while the box shows
@@ -238,6 +241,7 @@ TEST_F(HeroLoopsTest, TheMainHerosDeathOffersARevivalWhoseAnswersReachTheFlowOrT
             EXPECT_DOUBLE_EQ(FightInfo::mainHero->x(), 640);
             EXPECT_DOUBLE_EQ(FightInfo::mainHero->y(), 480);
             EXPECT_EQ(UserInfo::userVO->getGold(), c.gold - 8000);
+            EXPECT_EQ(head->hpBar->value(), FightInfo::mainHero->roleVO->getHp());
         }
         EXPECT_EQ(FightInfo::gameStatus == GameConst::END, c.lost);
         traced.clear();
@@ -275,14 +279,18 @@ TEST_F(HeroLoopsTest, APartnersDeathWithTheMainHeroDownHandsTheCameraToALivingPa
     auto first = heroAt(kPartner, 1, 300, 400);
     auto second = heroAt(kSecondPartner, 2, 300, 600);
     FightInfo::partnerHero = first;
+    // The first partner's card is the one of its spawn record.
+    FightControl::playerRoleList[1] = first->roleLoad;
+    const auto card = rebuildHud(*game)->partnerCard(0);
+    ASSERT_TRUE(card && card->hpBar);
+    EXPECT_GT(card->hpBar->value(), 0);
     hero->doDie();
     EXPECT_EQ(FightInfo::gameStatus, GameConst::START);
     second->setVisible(false);  // culled while the main hero lived
     first->doDie();
     EXPECT_EQ(FightInfo::partnerHero, second);
     EXPECT_TRUE(second->visible());
-    EXPECT_EQ(game->uiLayer->hpBarKey, first->objKey);
-    EXPECT_EQ(game->uiLayer->hpBarValue, 0);
+    EXPECT_EQ(card->hpBar->value(), 0);
     EXPECT_EQ(FightInfo::gameStatus, GameConst::START);
     second->doDie();
     EXPECT_EQ(FightControl::diePlayerList->getLength(), 3u);

@@ -2,10 +2,13 @@
 // teleports and the range circle, the sprint, a robot's choice of slot, and the lookups.
 
 #include "SkillFixture.h"
+#include "battle/HudCardOf.h"
+#include "game/view/game/ui/BtnView.h"
+#include "game/view/game/ui/SkillBtnItem.h"
 #include "engine/utils/MyNumberUtil.h"
 #include "game/control/SkillControl.h"
 #include "game/control/HeroControl.h"
-#include "game/view/standin/UILayer.h"
+#include "game/view/game/ui/UILayer.h"
 #include "engine/utils/SceneUtil.h"
 #include "platform/display/Shape.h"
 
@@ -28,6 +31,7 @@ protected:
         skill(kSpecial, {.cd = 20, .mp = 60});
         hero = fighter("1" + std::to_string(kMainHero) + "0", kMainHero, RoleConst::PLAYER, 500, 500);
         enemy = fighter("3" + std::to_string(kEnemy) + "1", kEnemy, RoleConst::NPC, 1200, 500, 1);
+        rebuildHud(*game);  // for the main hero's unit record
     }
     static bool cast(const Character& role, int skillId) { return role.skillReleaseTimeSet.find(skillId) != nullptr; }
     std::shared_ptr<UILayer> hud() const { return game->uiLayer; }
@@ -71,12 +75,11 @@ TEST_F(SkillCastingTest, ARequestIsAcceptedInAFightForAFreeRoleOrAnAttackDuringI
 
 TEST_F(SkillCastingTest, TheCostIsTakenAtOnceAndTooLittleMpRefusesWithAMessageForTheMainHeroOnly) {
     hero->roleVO->setMag(30);
+    hud()->headView->setMpBarValue(30);
     SkillControl::onSkill(hero, SkillConst::SKILL_EX1);
     EXPECT_TRUE(cast(*hero, kFirst));
     EXPECT_EQ(hero->roleVO->getMag(), 0);
-    EXPECT_EQ(hud()->mpBarKey, hero->objKey);
-    EXPECT_EQ(hud()->mpBarValue, 0);
-    EXPECT_EQ(hud()->mpBarRecord, hero->roleLoad);
+    EXPECT_EQ(hud()->headView->mpBar->value(), 0);
 
     hero->status = RoleConst::NORMAL;
     hero->roleVO->setMag(39);
@@ -129,14 +132,18 @@ TEST_F(SkillCastingTest, ACastStartsTheSlotsAnimationWithItsSoundTakesTheBuffAnd
     SkillControl::onSkill(hero, SkillConst::SKILL_ATTACK);  // busy: refused
     hero->status = RoleConst::NORMAL;
     SkillControl::onSkill(hero, SkillConst::SKILL_ATTACK);
-    EXPECT_EQ(hud()->btnView.cdSlots, (std::vector<int>{1, 0}));
+    // The first skill's sweep; the attack has none.
+    EXPECT_TRUE(hud()->btnView->item(SkillConst::SKILL_EX1)->sweeping());
+    EXPECT_FALSE(hud()->btnView->item(SkillConst::SKILL_ATTACK)->sweeping());
+    EXPECT_EQ(tracedStarting("cooldown "), 1);
+    EXPECT_EQ(tracedCount("cooldown 1"), 1);
     EXPECT_EQ(tracedCount("cast " + std::to_string(kFirst) + " by " + hero->objKey), 1);
     EXPECT_EQ(tracedCount("cast " + std::to_string(kAttack) + " by " + hero->objKey), 1);
 
     auto partner = fighter("1" + std::to_string(kPartner) + "1", kPartner, RoleConst::PLAYER, 300, 500, 1);
     SkillControl::onSkill(partner, SkillConst::SKILL_EX1);
     EXPECT_TRUE(cast(*partner, kFirst));
-    EXPECT_EQ(hud()->btnView.cdSlots.size(), 2u);
+    EXPECT_EQ(tracedStarting("cooldown "), 1);
 
     // With no HUD the cast goes on.
     game->uiLayer.reset();
@@ -205,11 +212,12 @@ TEST_F(SkillCastingTest, ASprintCostsFiftyMpOnceASecondAndGoesTheLastWayTheStick
     // The release report keeps the last direction.
     SkillControl::joyObj = JoyStickReport{0, Point{-1, 0}, 180};
     hero->roleVO->setMag(50);
+    hud()->headView->setMpBarValue(50);
     SkillControl::onSkill(hero, SkillConst::SKILL_SPRINT);
     EXPECT_EQ(hero->status, RoleConst::SPRINT);
     EXPECT_EQ(hero->direction(), RoleConst::LEFT);
     EXPECT_EQ(hero->roleVO->getMag(), 0);
-    EXPECT_EQ(hud()->mpBarValue, 0);
+    EXPECT_EQ(hud()->headView->mpBar->value(), 0);
     EXPECT_EQ(soundsNamed(SoundManager::sprintSound), 1);
 
     struct Case {

@@ -23,7 +23,10 @@
 #include "game/model/role/Character.h"
 #include "game/model/role/Hero.h"
 #include "game/view/game/GameView.h"
-#include "game/view/standin/UILayer.h"
+#include "game/view/game/ui/BtnView.h"
+#include "game/view/game/ui/HeadView.h"
+#include "game/view/game/ui/PartnerView.h"
+#include "game/view/game/ui/UILayer.h"
 #include "platform/core/Context.h"
 #include "platform/core/Log.h"
 #include "platform/display/Container.h"
@@ -55,13 +58,13 @@ void trace(const char* what, int id, const Character& role) {
 std::shared_ptr<qv::Container> buffRowOf(const Character& role, UILayer& hud) {
     if (role.type != RoleConst::PLAYER || !role.roleVO || !UserInfo::userVO) return nullptr;
     const int unit = role.roleVO->getRoleId();
-    if (unit == UserInfo::userVO->getMainHero()) return hud.headView.buffBox;
+    if (unit == UserInfo::userVO->getMainHero()) return hud.headView ? hud.headView->buffBox : nullptr;
     if (!role.roleLoad || !UserInfo::userVO->getPartnerHeros().containsKey(unit)) return nullptr;
     const auto& party = FightControl::playerRoleList;
     for (std::size_t i = 1; i < party.size(); ++i) {
         if (party[i] != role.roleLoad) continue;
-        if (i - 1 < hud.partnerView.cards.size()) return hud.partnerView.cards[i - 1].buffBox;
-        break;
+        auto card = hud.partnerCard(static_cast<int>(i - 1));
+        return card ? card->buffBox : nullptr;  // an empty card has no row
     }
     return nullptr;
 }
@@ -138,7 +141,7 @@ void Buff::refRoleBuffBox(const std::shared_ptr<Character>& role) {
 void Buff::refreshButtons(const std::shared_ptr<Character>& role) {
     // The controlled hero itself, not a fighter of an earlier scene with his key.
     if (!FightInfo::mainHero || static_cast<Character*>(FightInfo::mainHero.get()) != role.get()) return;
-    if (auto hud = battleHud()) hud->btnView.checkGameBtnStat(role);
+    if (auto hud = battleHud(); hud && hud->btnView) hud->btnView->checkGameBtnStat(*role);
 }
 
 void Buff::setAvatarShow(const std::shared_ptr<Character>& role, bool visible) {

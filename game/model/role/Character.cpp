@@ -17,7 +17,7 @@
 #include "game/model/buff/BuffFactory.h"
 #include "game/model/role/UnitStats.h"
 #include "game/view/game/GameView.h"
-#include "game/view/standin/UILayer.h"
+#include "game/view/game/ui/UILayer.h"
 #include "platform/core/Context.h"
 
 #include <algorithm>

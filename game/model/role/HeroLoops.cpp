@@ -22,7 +22,8 @@
 #include "game/model/GameInfo.h"
 #include "game/model/UserInfo.h"
 #include "game/view/BattleView.h"
-#include "game/view/standin/UILayer.h"
+#include "game/view/game/ui/HeadView.h"
+#include "game/view/game/ui/UILayer.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -152,7 +153,7 @@ void Hero::roleDie() {
         } else {
             checkGameOver();
         }
-        if (hud) hud->headView.setHpBarValue(0);
+        if (hud) hud->headView->setHpBarValue(0);
         FightInfo::mainHero.reset();
         if (UserInfo::rewardVO) ++UserInfo::rewardVO->dieCount;
     } else {

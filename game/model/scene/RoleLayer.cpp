@@ -20,7 +20,8 @@
 #include "game/model/role/Hero.h"
 #include "game/model/role/Npc.h"
 #include "game/view/BattleView.h"
-#include "game/view/standin/UILayer.h"
+#include "game/view/game/ui/UILayer.h"
+#include "platform/core/Context.h"
 #include "platform/core/Log.h"
 
 #include <string>

@@ -1,10 +1,9 @@
 #include "game/view/game/GameView.h"
 
-#include "engine/ui/JoyStick.h"
 #include "engine/utils/SceneUtil.h"
 #include "game/model/FightInfo.h"
 #include "game/model/scene/GameScene.h"
-#include "game/view/standin/UILayer.h"
+#include "game/view/game/ui/UILayer.h"
 #include "game/model/weather/WeatherLayer.h"
 
 void GameView::createView() {
@@ -29,15 +28,10 @@ void GameView::initScene() {
 }
 
 void GameView::isShowUiLayer(bool flag) {
-    if (!uiLayer || !uiLayer->myJoyStick) return;
-    uiLayer->myJoyStick->setVisible(flag);
-    if (!flag) uiLayer->myJoyStick->stopTimer();
+    if (uiLayer) uiLayer->showJoyStick(flag);
 }
 
 void GameView::clearView() {
     if (gameScene) SceneUtil::clearDisplayList(gameScene.get(), false);
-    if (uiLayer && uiLayer->bossHpView) {
-        SceneUtil::removeDisplay(uiLayer->bossHpView.get());
-        uiLayer->bossHpView.reset();
-    }
+    if (uiLayer) uiLayer->removeBossHpView();
 }

@@ -50,14 +50,6 @@ std::shared_ptr<BtnView> BtnView::create() {
     return view;
 }
 
-int BtnView::unlockLevel(int kind) {
-    switch (kind) {
-        case SkillConst::SKILL_EX2: return 5;
-        case SkillConst::SKILL_SPL: return 10;
-        default: return 1;
-    }
-}
-
 void BtnView::createView() {
     auto pad = addChild(qv::Shape::create());
     pad->graphics().beginFill(0x000000, 0);
@@ -72,7 +64,7 @@ void BtnView::createView() {
                                            }));
         auto item = addChild(SkillBtnItem::create(button, slot.kind));
         button->setPosition(slot.x, slot.y);
-        item->setVisible(level >= unlockLevel(slot.kind));
+        item->setVisible(level >= SkillControl::getSkillUnlockLv(slot.kind));
         items_[slot.kind] = item;
     }
     setAlpha(0.9);

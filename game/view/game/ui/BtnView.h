@@ -32,9 +32,6 @@ public:
     // The item of a skill kind; none outside 0 to 4.
     std::shared_ptr<SkillBtnItem> item(int kind) const;
 
-    // The hero level from which a slot's button shows.
-    static int unlockLevel(int kind);
-
 private:
     std::array<std::shared_ptr<SkillBtnItem>, 5> items_;  // by skill kind
 };

@@ -7,7 +7,6 @@
 #include "engine/ui/UIButton.h"
 #include "engine/utils/SceneUtil.h"
 #include "game/control/SkillControl.h"
-#include "game/model/ResInfo.h"
 #include "game/model/UserInfo.h"
 #include "platform/core/Log.h"
 #include "platform/display/Graphics.h"
@@ -15,16 +14,6 @@
 
 #include <cmath>
 #include <string>
-
-namespace {
-
-std::shared_ptr<SkillVO> mainHeroSkill(int slot) {
-    const auto unit = ResInfo::getRoleVOList().getValue(UserInfo::userVO->getMainHero());
-    const int id = SkillControl::getSkillId(unit.get(), slot);
-    return id == 0 ? nullptr : ResInfo::getSkillInfoList().getValue(id);
-}
-
-}  // namespace
 
 std::shared_ptr<SkillBtnItem> SkillBtnItem::create(std::shared_ptr<UIButton> button, int kind) {
     auto item = std::make_shared<SkillBtnItem>(Token{}, kind);
@@ -39,7 +28,7 @@ std::shared_ptr<SkillBtnItem> SkillBtnItem::create(std::shared_ptr<UIButton> but
 
 void SkillBtnItem::playCdEffect() {
     if (kind_ == SkillConst::SKILL_ATTACK) return;
-    skillVO_ = mainHeroSkill(kind_);
+    skillVO_ = SkillControl::getSkillVO(UserInfo::userVO->getMainHero(), kind_);
     if (!skillVO_) return;
     // Frames at the design rate, whatever the rate of the moment. A cooldown of 0 (or a
     // bad negative one) ends at the first frame.
