@@ -1,6 +1,6 @@
 #pragma once
 // A running battle in simulated time: the default battlefield, status START, an empty
-// actor registry, the battle view current with its HUD stand-in, a new profile, the
+// actor registry, the battle view current with its HUD, a new profile, the
 // skill sounds mapped, and small sheets in the frame cache whose frame i is a picture
 // i + 1 px wide (so a check can tell which frame shows) trimmed at (i, 2i) in its cell.
 // No buff exists unless a test builds the registry (withBuffs).

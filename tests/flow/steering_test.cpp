@@ -1,4 +1,4 @@
-// The main hero under the player's hand: the stand-in HUD's joystick steering him through
+// The main hero under the player's hand: the HUD's joystick steering him through
 // pointer events, the auto-battle button handing him to the AI and back, and switching
 // the controlled hero.
 
