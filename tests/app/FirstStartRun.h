@@ -30,19 +30,19 @@ inline long long timeOf(const std::string& trace, const std::string& words) {
 // with others it is lost); stage1_auto.txt and stage1_win_back.txt are timed to it.
 inline constexpr int kAutoBattleWinSeed = 12;
 
+// Where a run works, for one that keeps its pictures, the device language and the seed.
+struct Place {
+    fs::path keptDir;  // none: a folder of its own, removed afterwards
+    std::string lang;  // none: the default
+    int seed = 1;
+};
+
 // One run in a folder of its own (removed by the destructor), which is also where the
 // script's screenshots land: --seed 1 unless the place names one, a script of tests/scripts
 // (stage1_start_talk.txt unless named), --run-for the given ms, and when asked a screenshot
-// at the exit into shot(). The profile folder is dir / "empty".
+// at the exit into shot(). The profile lives in dataDir, a new folder.
 class Run {
 public:
-    // Where a run works, for one that keeps its pictures, the device language and the seed.
-    struct Place {
-        fs::path keptDir;  // none: a folder of its own, removed afterwards
-        std::string lang;  // none: the default
-        int seed = 1;
-    };
-
     Run(const std::string& name, long long runForMs, bool screenshot = false,
         const std::string& scriptName = "stage1_start_talk.txt", const Place& place = {})
         : dir(place.keptDir.empty() ? scratch(name) : place.keptDir),
