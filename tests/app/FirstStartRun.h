@@ -29,11 +29,14 @@ inline long long timeOf(const std::string& trace, const std::string& words) {
 // A seed with which stage 1 fought by auto-battle from a first start is won (by chance:
 // with others it is lost); stage1_auto.txt and stage1_win_back.txt are timed to it.
 inline constexpr int kAutoBattleWinSeed = 12;
+// Likewise the seed with which Kael, played by stage1_by_hand.txt, wins stage 1 alone in
+// each language.
+inline constexpr int kByHandWinSeed = 5;
 
 // Where a run works, for one that keeps its pictures, the device language and the seed.
 struct Place {
-    fs::path keptDir;  // none: a folder of its own, removed afterwards
-    std::string lang;  // none: the default
+    fs::path keptDir{};  // none: a folder of its own, removed afterwards
+    std::string lang{};  // none: the default
     int seed = 1;
 };
 

@@ -19,7 +19,8 @@ class StageByHand : public testing::TestWithParam<const char*> {};
 TEST_P(StageByHand, KaelWinsStageOneAloneOnTheHud) {
     const std::string lang = GetParam();
     const auto folder = first_start::fs::path(QUORVANE_BINARY_DIR) / "screenshots" / "hud" / lang;
-    first_start::Run run("by-hand-" + lang, 900000, false, "stage1_by_hand.txt", {folder, lang});
+    first_start::Run run("by-hand-" + lang, 900000, false, "stage1_by_hand.txt",
+                          {folder, lang, first_start::kByHandWinSeed});
     ASSERT_EQ(run.exitCode, 0) << run.trace;
     const std::string& trace = run.trace;
 
