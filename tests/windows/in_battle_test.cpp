@@ -10,6 +10,7 @@
 #include "game/control/AssetsControl.h"
 #include "game/model/record/EquipVO.h"
 #include "game/model/record/StoryVO.h"
+#include "game/view/game/ui/TopView.h"
 #include "game/view/standin/StandInWindow.h"
 #include "game/view/win/GameOverWin.h"
 #include "game/view/win/PauseWin.h"
@@ -107,27 +108,61 @@ TEST_F(InBattleTest, RestartFromThePauseSetsSceneOneUpAgainWithoutItsPlayedTalk)
     app->onActive();
 }
 
-TEST_F(InBattleTest, DeactivationPausesOnlyARunningFight) {
+TEST_F(InBattleTest, DeactivationAndThePauseButtonPauseOnlyARunningFight) {
+    // The HUD's pause button is a game button: its picture is centred on its place.
+    auto pauseButton = [this] {
+        const Point at = hud()->topView->pauseBtn->localToGlobal(Point{0, 0});
+        stage->handlePointer(qv::PointerPhase::Press, at.x, at.y);
+        runFor(20);
+        stage->handlePointer(qv::PointerPhase::Release, at.x, at.y);
+    };
+    auto deactivation = [this] { app->onDeactivate(); };
+    const std::function<void()> openers[] = {deactivation, pauseButton};
+    auto neitherOpens = [&] {
+        for (const auto& open : openers) {
+            open();
+            EXPECT_FALSE(shown(ViewConst::WIN_PAUSE));
+        }
+    };
     startTalk(1);
     loadBattle();
     runFor(200);
-    app->onDeactivate();  // the walk-in
-    EXPECT_FALSE(shown(ViewConst::WIN_PAUSE));
+    neitherOpens();  // the walk-in
     walkIn();
-    app->onDeactivate();  // the talk
+    deactivation();  // the talk, whose window lies over the hidden HUD
     EXPECT_FALSE(shown(ViewConst::WIN_PAUSE));
+    EXPECT_FALSE(hud()->visible());
     EXPECT_EQ(FightInfo::gameStatus, GameConst::REDEY);
     tapThroughTalk(1);
-    app->onDeactivate();
-    EXPECT_TRUE(shown(ViewConst::WIN_PAUSE));
-    press(pause()->resumeBtn());
-    EXPECT_EQ(FightInfo::gameStatus, GameConst::START);
+    for (const auto& open : openers) {
+        open();
+        EXPECT_TRUE(shown(ViewConst::WIN_PAUSE));
+        EXPECT_EQ(FightInfo::gameStatus, GameConst::PAUSE);
+        runFor(500);
+        press(pause()->resumeBtn());
+        EXPECT_EQ(FightInfo::gameStatus, GameConst::START);
+    }
     killEnemies();
     runFor(600);
     EXPECT_EQ(FightInfo::gameStatus, GameConst::END);
-    app->onDeactivate();  // after the end
+    neitherOpens();  // after the end
+    EXPECT_EQ(tracedCount("show PauseWin"), 2);
+    app->onActive();
+}
+
+TEST_F(InBattleTest, MainMenuFromThePauseEndsTheBattleThenLoadsTheMainMenu) {
+    GameInfo::gameInit = true;  // past the first start: the loading screen shows
+    startBattle();
+    app->onDeactivate();
+    runFor(500);
+    press(pause()->mainMenuBtn());
     EXPECT_FALSE(shown(ViewConst::WIN_PAUSE));
-    EXPECT_EQ(tracedCount("show PauseWin"), 1);
+    EXPECT_EQ(FightInfo::gameStatus, GameConst::END);
+    EXPECT_TRUE(runUntilTraced("enter MainView", 5000));
+    const long loading = indexOf("enter LoadingView");
+    EXPECT_GE(loading, 0);
+    EXPECT_GT(indexOf("enter MainView", loading), loading);
+    GameInfo::gameInit = false;
     app->onActive();
 }
 
