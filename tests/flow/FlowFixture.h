@@ -1,10 +1,10 @@
 #pragma once
 // A stage of small data played through the real battle flow in simulated time: the game's
-// screens registered (the battle view real, the talk and result windows stand-ins), a
-// memory store, the plain's map pictures, three heroes and two enemy kinds drawn with one
-// sheet of opaque 40 × 60 figures, and a troop of two scenes (budget 5, one normal kind
-// and one boss). Nobody has a skill, so nobody hurts anybody unless a test does; heroes
-// and enemies still walk, chase and sprint by their AI.
+// screens registered (the real battle view and windows), a memory store, the plain's map
+// pictures, three heroes and two enemy kinds drawn with one sheet of opaque 40 × 60
+// figures, and a troop of two scenes (budget 5, one normal kind and one boss). Nobody has
+// a skill, so nobody hurts anybody unless a test does; heroes and enemies still walk, chase
+// and sprint by their AI.
 //
 // loadBattle() does what the battle load does once the pictures are in: the spawn lists,
 // the battle view entered and built, and the first scene started.

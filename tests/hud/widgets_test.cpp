@@ -13,7 +13,7 @@
 #include "game/view/game/ui/AutoFightViews.h"
 #include "game/view/game/ui/BtnPharmacy.h"
 #include "game/view/game/ui/TopView.h"
-#include "game/view/standin/StandInWindow.h"
+#include "ui/PanelWindow.h"
 
 namespace {
 
@@ -114,7 +114,7 @@ TEST_F(WidgetsTest, AutoFightToggleRecaptionsAndShowsTheBanner) {
 }
 
 TEST_F(WidgetsTest, PauseOpensOnlyWhileTheBattleRuns) {
-    ViewManager::viewMap.put(ViewConst::WIN_PAUSE, std::make_shared<StandInWindow>(ViewConst::WIN_PAUSE));
+    ViewManager::viewMap.put(ViewConst::WIN_PAUSE, std::make_shared<PanelWindow>(ViewConst::WIN_PAUSE));
     UserInfo::userVO->setGold(345);
     auto top = TopView::create();
     top->setPosition(900, 0);

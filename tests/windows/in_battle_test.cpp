@@ -11,7 +11,7 @@
 #include "game/model/record/EquipVO.h"
 #include "game/model/record/StoryVO.h"
 #include "game/view/game/ui/TopView.h"
-#include "game/view/standin/StandInWindow.h"
+#include "ui/PanelWindow.h"
 #include "game/view/win/GameOverWin.h"
 #include "game/view/win/PauseWin.h"
 
@@ -263,7 +263,7 @@ public:
         UserInfo::userVO->setGold(0);  // no revival offer
         if (!window)
             for (const char* name : {ViewConst::WIN_PAUSE, ViewConst::WIN_GAMEOVER})
-                ViewManager::viewMap.put(name, std::make_shared<StandInWindow>(name));
+                ViewManager::viewMap.put(name, std::make_shared<PanelWindow>(name));
         startTalk(1);
         run.startBattle();
         run.tapThroughTalk(1);

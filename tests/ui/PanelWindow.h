@@ -1,12 +1,12 @@
 #pragma once
-// Temporary stand-in base for the windows that later changes build: a panel in `ui` so the
-// window has a size and can be shown with the zoom.
+// A window that shows only the settings panel, for tests that need some window registered
+// under a name (it has a size, so it can be shown with the zoom).
 
 #include "engine/conf/GameRes.h"
 #include "engine/ui/UIWindow.h"
 #include "platform/display/Bitmap.h"
 
-class StandInWindow : public UIWindow {
+class PanelWindow : public UIWindow {
 public:
     using UIWindow::UIWindow;
     void initInfo() override { createView(); }
