@@ -31,6 +31,7 @@
 #include "game/model/UserInfo.h"
 #include "game/model/buff/GameBuff.h"
 #include "game/model/record/RoleVO.h"
+#include "game/model/record/StoryVO.h"
 #include "game/model/record/TroopVO.h"
 #include "game/model/record/UnitVO.h"
 #include "game/model/role/Hero.h"
@@ -160,6 +161,19 @@ protected:
     }
     static void partners(std::initializer_list<int> ids) {
         for (int id : ids) UserInfo::userVO->getPartnerHeros().put(id, id);
+    }
+    // Stage 1's talk of that many lines, all the main hero's, under its scene key: "12" after
+    // scene 1's walk-in, "13" once scene 1 is won.
+    static void stageTalk(const std::string& sceneKey, int lines) {
+        auto scenes = std::make_shared<PlotInfo::SceneStories>();
+        auto list = std::make_shared<PlotInfo::StoryList>();
+        for (int i = 0; i < lines; ++i) {
+            list->push_back(std::make_shared<StoryVO>());
+            list->back()->setRoleId(kMain);
+            list->back()->setContent("Hold the ridge.");
+        }
+        scenes->put(sceneKey, list);
+        PlotInfo::levelStory.put(1, scenes);
     }
 
     // The battle load after its pictures: spawn lists (drawn with kSheet, as the preload

@@ -5,7 +5,6 @@
 #include "FlowFixture.h"
 
 #include "engine/manager/SoundManager.h"
-#include "game/model/record/StoryVO.h"
 #include "engine/ui/JoyStick.h"
 #include "engine/ui/UIWindow.h"
 #include "platform/display/Shape.h"
@@ -25,18 +24,6 @@ protected:
         for (const auto& child : scene()->itemLayer->children())
             if (std::dynamic_pointer_cast<qv::Shape>(child)) return true;
         return false;
-    }
-    // Stage 1's talk after its scene 1 is won, with that many lines.
-    static void wonTalk(int lines) {
-        auto scenes = std::make_shared<PlotInfo::SceneStories>();
-        auto list = std::make_shared<PlotInfo::StoryList>();
-        for (int i = 0; i < lines; ++i) {
-            list->push_back(std::make_shared<StoryVO>());
-            list->back()->setRoleId(kMain);
-            list->back()->setContent("Hold the ridge.");
-        }
-        scenes->put("13", list);
-        PlotInfo::levelStory.put(1, scenes);
     }
     int resultWindows() const { return tracedCount("show GameOverWin"); }
 };
@@ -75,7 +62,7 @@ TEST_F(SceneEndTest, AWonSceneWithATalkOpensItAfterThreeAndAHalfSecondsAndTheTal
     troop->setSceneCount(1);
     for (int lines : {2, 0}) {  // a list an earlier showing emptied still counts
         SCOPED_TRACE(lines);
-        wonTalk(lines);
+        stageTalk("13", lines);
         traced.clear();
         startBattle();
         killEnemies();

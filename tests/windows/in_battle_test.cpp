@@ -9,7 +9,6 @@
 #include "engine/ui/UIButton.h"
 #include "game/control/AssetsControl.h"
 #include "game/model/record/EquipVO.h"
-#include "game/model/record/StoryVO.h"
 #include "game/view/game/ui/TopView.h"
 #include "ui/PanelWindow.h"
 #include "game/view/win/GameOverWin.h"
@@ -24,18 +23,6 @@ class InBattle : public FlowFixture {
 public:
     void TestBody() override {}
 
-    // Stage 1's talk after the walk-in of scene 1, spoken by the main hero.
-    static void startTalk(int lines) {
-        auto scenes = std::make_shared<PlotInfo::SceneStories>();
-        auto list = std::make_shared<PlotInfo::StoryList>();
-        for (int i = 0; i < lines; ++i) {
-            list->push_back(std::make_shared<StoryVO>());
-            list->back()->setRoleId(kMain);
-            list->back()->setContent("Hold the ridge.");
-        }
-        scenes->put("12", list);
-        PlotInfo::levelStory.put(1, scenes);
-    }
     void tapScreen() {
         stage->handlePointer(qv::PointerPhase::Press, 568, 320);
         stage->handlePointer(qv::PointerPhase::Release, 568, 320);
@@ -80,7 +67,7 @@ public:
 class InBattleTest : public InBattle {};
 
 TEST_F(InBattleTest, RestartFromThePauseSetsSceneOneUpAgainWithoutItsPlayedTalk) {
-    startTalk(2);
+    stageTalk("12", 2);
     loadBattle();
     walkIn();
     EXPECT_TRUE(shown(ViewConst::VIEW_DIALOGUE));
@@ -124,7 +111,7 @@ TEST_F(InBattleTest, DeactivationAndThePauseButtonPauseOnlyARunningFight) {
             EXPECT_FALSE(shown(ViewConst::WIN_PAUSE));
         }
     };
-    startTalk(1);
+    stageTalk("12", 1);
     loadBattle();
     runFor(200);
     neitherOpens();  // the walk-in
@@ -184,7 +171,7 @@ TEST_F(InBattleTest, RestartFromTheResultShowsTheHudAtTheSetUpWithOrWithoutATalk
     troop->setSceneCount(1);
     for (int lines : {0, 1}) {
         SCOPED_TRACE(lines);
-        if (lines) startTalk(lines);
+        if (lines) stageTalk("12", lines);
         startBattle();
         tapThroughTalk(lines);
         killEnemies();
@@ -264,7 +251,7 @@ public:
         if (!window)
             for (const char* name : {ViewConst::WIN_PAUSE, ViewConst::WIN_GAMEOVER})
                 ViewManager::viewMap.put(name, std::make_shared<PanelWindow>(name));
-        startTalk(1);
+        stageTalk("12", 1);
         run.startBattle();
         run.tapThroughTalk(1);
         if (way.result) {
