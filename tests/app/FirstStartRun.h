@@ -8,6 +8,7 @@
 #include <iterator>
 #include <regex>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 namespace first_start {
@@ -24,6 +25,18 @@ inline long long timeOf(const std::string& trace, const std::string& words) {
     std::smatch match;
     const std::regex line("\\[(\\d+)\\] " + words + "\\n");
     return std::regex_search(trace, match, line) ? std::stoll(match[1]) : -1;
+}
+
+// The first of the words missing from a --verbose trace in this order (each the start of a
+// line's words; other lines may come between); empty when all stand.
+inline std::string missingInOrder(const std::string& trace, const std::vector<std::string>& words) {
+    std::size_t at = 0;
+    for (const std::string& w : words) {
+        at = trace.find("] " + w, at);
+        if (at == std::string::npos) return w;
+        at += w.size();
+    }
+    return {};
 }
 
 // A seed with which stage 1 fought by auto-battle from a first start is won (by chance:

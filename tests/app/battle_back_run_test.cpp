@@ -18,11 +18,7 @@ TEST(BattleBackRun, TheResultWindowsBackLeadsToTheHeroScreenAndItsBackToTheMainM
     const std::vector<std::string> inOrder{"show GameOverWin\n", "settle stage 1 won: ", "profile saved\n",
                                            "enter HeroView\n",   "enter LoadingView\n",  "profile loaded\n",
                                            "enter MainView\n"};
-    std::size_t at = 0;
-    for (const std::string& words : inOrder) {
-        at = run.find(words, at);
-        ASSERT_NE(at, std::string::npos) << words << " missing or out of order:\n" << run.trace;
-    }
+    ASSERT_EQ(first_start::missingInOrder(run.trace, inOrder), "") << "missing or out of order in:\n" << run.trace;
     EXPECT_EQ(run.trace.find("quorvane:"), std::string::npos) << run.trace;
     EXPECT_TRUE(first_start::fs::exists(run.dir / "hero.png"));
 }

@@ -26,11 +26,7 @@ TEST(StageAutoBattle, AWholeStageIsWonByAutoBattleAndItsResultSettledAndSaved) {
         "frame rate 25\n", "frame rate 50\n",
         "show DialogueView\n", "close DialogueView\n", "show GameOverWin\n", "settle stage 1 won: 3 stars",
         "stage 2 opened\n", "hero 11000002 unlocked\n", "hero 11000002 joins the party\n", "profile saved\n"};
-    std::size_t at = 0;
-    for (const std::string& words : inOrder) {
-        at = run.find(words, at);
-        ASSERT_NE(at, std::string::npos) << words << " missing or out of order:\n" << trace;
-    }
+    ASSERT_EQ(first_start::missingInOrder(run.trace, inOrder), "") << "missing or out of order in:\n" << run.trace;
     // The button acts at the tap's release, one frame after the press.
     EXPECT_GE(timeOf(trace, "auto-battle on"), 16000);
     EXPECT_LE(timeOf(trace, "auto-battle on"), 16040);

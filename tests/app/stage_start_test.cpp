@@ -16,15 +16,11 @@ TEST(StageStart, ThePartyWalksInThenTheFightStartsAndTheTalkOpensAndCloses) {
     ASSERT_EQ(run.exitCode, 0) << run.trace;
     const std::string& trace = run.trace;
 
-    const std::vector<std::string> inOrder{"enter GameView",  "spawn 1110000300", "spawn 3111000011",
-                                           "spawn 3112000012", "status START",     "show DialogueView",
-                                           "close DialogueView"};
+    const std::vector<std::string> inOrder{"enter GameView\n",  "spawn 1110000300\n", "spawn 3111000011\n",
+                                           "spawn 3112000012\n", "status START\n",     "show DialogueView\n",
+                                           "close DialogueView\n"};
     // Each after the one before it (other lines may come between).
-    std::size_t at = 0;
-    for (const std::string& words : inOrder) {
-        at = run.find(words + "\n", at);
-        ASSERT_NE(at, std::string::npos) << words << " missing or out of order:\n" << trace;
-    }
+    ASSERT_EQ(first_start::missingInOrder(run.trace, inOrder), "") << "missing or out of order in:\n" << run.trace;
     EXPECT_LE(timeOf(trace, "status START") - timeOf(trace, "enter GameView"), 1000) << trace;
     EXPECT_EQ(trace.find("quorvane:"), std::string::npos) << trace;
     EXPECT_TRUE(first_start::fs::exists(run.shot()));

@@ -20,16 +20,9 @@ struct LangRun {
           run("windows-" + lang, 900000, false, scriptName, {folder, lang}),
           trace(run.trace) {}
 
-    // The first of the words still missing from the trace in this order (other lines may
-    // come between); empty when all stand.
+    // The first of the words still missing from the trace in this order; empty when all stand.
     std::string missingInOrder(const std::vector<std::string>& words) const {
-        std::size_t at = 0;
-        for (const std::string& w : words) {
-            at = run.find(w, at);
-            if (at == std::string::npos) return w;
-            at += w.size();
-        }
-        return {};
+        return first_start::missingInOrder(trace, words);
     }
     int countBetween(const std::string& words, const std::string& from, const std::string& to) const {
         const std::size_t start = run.find(from), end = run.find(to, start);
