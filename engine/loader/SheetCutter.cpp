@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 
 namespace sheet {
 
@@ -21,7 +22,10 @@ struct Box {
     int left, top, right, bottom;  // inclusive, in sheet coordinates
 };
 
-// The box of visible pixels of the part of a cell that lies inside the sheet.
+bool shows(std::uint32_t argb) { return (argb & 0xFF000000u) != 0; }
+
+// The box of visible pixels of the part of a cell that lies inside the sheet. Each row is
+// searched from both ends, so only the transparent margins are read pixel by pixel.
 std::optional<Box> visibleBox(const qv::PixelBuffer& sheet, long long cellX, long long cellY, int cellW,
                               int cellH) {
     const long long x0 = std::max<long long>(cellX, 0), y0 = std::max<long long>(cellY, 0);
@@ -31,13 +35,13 @@ std::optional<Box> visibleBox(const qv::PixelBuffer& sheet, long long cellX, lon
     Box box{static_cast<int>(x1), static_cast<int>(y1), -1, -1};
     for (int y = static_cast<int>(y0); y < y1; ++y) {
         const std::uint32_t* row = sheet.pixels.data() + static_cast<std::size_t>(y) * sheet.width;
-        for (int x = static_cast<int>(x0); x < x1; ++x) {
-            if ((row[x] & 0xFF000000u) == 0) continue;
-            box.left = std::min(box.left, x);
-            box.right = std::max(box.right, x);
-            box.top = std::min(box.top, y);
-            box.bottom = std::max(box.bottom, y);
-        }
+        const std::uint32_t* first = std::find_if(row + x0, row + x1, shows);
+        if (first == row + x1) continue;
+        const auto last = std::find_if(std::make_reverse_iterator(row + x1), std::make_reverse_iterator(first), shows);
+        box.left = std::min(box.left, static_cast<int>(first - row));
+        box.right = std::max(box.right, static_cast<int>(last.base() - 1 - row));
+        box.top = std::min(box.top, y);
+        box.bottom = y;
     }
     if (box.right < 0) return std::nullopt;
     return box;
@@ -49,11 +53,11 @@ qv::PixelBuffer copyBox(const qv::PixelBuffer& sheet, const Box& box, const std:
         const std::uint32_t* src =
             sheet.pixels.data() + static_cast<std::size_t>(box.top + y) * sheet.width + box.left;
         std::uint32_t* dst = out.pixels.data() + static_cast<std::size_t>(y) * out.width;
-        for (int x = 0; x < out.width; ++x) {
-            const std::uint32_t pixel = src[x];
-            // A pixel that shows nothing is drawn as nothing, whatever its colour bits hold.
-            if ((pixel & 0xFF000000u) == 0) continue;
-            dst[x] = tint ? withOffsets(pixel, *tint) : pixel;
+        // A pixel that shows nothing is drawn as nothing, whatever its colour bits hold.
+        if (tint) {
+            for (int x = 0; x < out.width; ++x) dst[x] = shows(src[x]) ? withOffsets(src[x], *tint) : 0;
+        } else {
+            for (int x = 0; x < out.width; ++x) dst[x] = shows(src[x]) ? src[x] : 0;
         }
     }
     return out;

@@ -66,6 +66,36 @@ TEST(SheetCutter, TrimsToTheVisibleBoxWithItsOffset) {
     EXPECT_EQ(cut.pictures[0].at(5, 5), 0u);
 }
 
+TEST(SheetCutter, EachCellIsTrimmedToItsOwnPixelsUpToItsEdges) {
+    // Two cells of 10 × 10 side by side, each with pixels on its first and last column
+    // and its neighbour's pixels right beside them; a lone pixel makes a row of its own.
+    qv::PixelBuffer sheet = gridSheet(20, 10);
+    sheet.set(0, 4, kOpaqueGrey);
+    sheet.set(9, 4, kOpaqueGrey);
+    sheet.set(10, 4, kOpaqueGrey);
+    sheet.set(19, 6, kOpaqueGrey);
+    sheet.set(10, 9, kOpaqueGrey);
+    sheet.set(5, 2, 0x01000000);
+    const sheet::CutSheet cut = sheet::cutSheet(sheet, 10, 10, 2);
+    ASSERT_EQ(cut.pictures.size(), 2u);
+    struct Want {
+        int x, y, width, height;
+    };
+    const Want want[2] = {{0, 2, 10, 3}, {0, 4, 10, 6}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const qv::PixelBuffer& picture = cut.pictures[i];
+        EXPECT_EQ(cut.frames[i].offsetX, want[i].x) << i;
+        EXPECT_EQ(cut.frames[i].offsetY, want[i].y) << i;
+        EXPECT_EQ(picture.width, want[i].width) << i;
+        EXPECT_EQ(picture.height, want[i].height) << i;
+    }
+    EXPECT_EQ(cut.pictures[0].at(0, 2), kOpaqueGrey);
+    EXPECT_EQ(cut.pictures[0].at(9, 2), kOpaqueGrey);
+    EXPECT_EQ(cut.pictures[0].at(5, 0), 0x01000000u);
+    EXPECT_EQ(cut.pictures[1].at(9, 2), kOpaqueGrey);
+    EXPECT_EQ(cut.pictures[1].at(0, 5), kOpaqueGrey);
+}
+
 TEST(SheetCutter, TransparentCellsShowTheLastVisiblePictureAtTheOrigin) {
     // Cells: 0 empty, 1 visible, 2 empty, 3 visible, 4 empty.
     qv::PixelBuffer sheet = gridSheet(50, 10);
