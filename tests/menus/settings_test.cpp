@@ -2,6 +2,7 @@
 
 #include "MenusFixture.h"
 
+#include "engine/conf/MainConst.h"
 #include "engine/conf/SettingsConfig.h"
 #include "engine/manager/SoundManager.h"
 #include "game/control/ArchiveManager.h"
@@ -13,6 +14,7 @@
 #include "game/view/setting/SettingWin.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIWindow.h"
 #include "engine/utils/ResourceUtil.h"
 
 #include <algorithm>
@@ -52,6 +54,9 @@ protected:
         runFor(500);
     }
     static bool settingsOpen() { return ViewManager::viewIsShow(ViewConst::WIN_SETTING); }
+    static std::shared_ptr<SettingWin> settings() {
+        return std::dynamic_pointer_cast<SettingWin>(ViewManager::getView(ViewConst::WIN_SETTING));
+    }
     int loadLines() const {
         return static_cast<int>(std::count_if(traced.begin(), traced.end(),
                                               [](const std::string& line) { return line.rfind("load ", 0) == 0; }));
@@ -94,9 +99,12 @@ TEST_F(SettingsTest, EffectsSwitchClicksOnlyWhenTurnedOnAndLeavesVisualsAlone) {
 TEST_F(SettingsTest, ThreeLanguagePressesComeBackAfterThreeReloadsOfThreeFiles) {
     traceLines();
     std::vector<std::string> codes, playLabels, buffNames;
+    const char* const languageNames[] = {"TXT_CHINESE", "TXT_TW_CHINESE", "TXT_ENGLIST"};
     for (int press = 0; press < 3; ++press) {
         tap(kX, kLanguageY);
         codes.push_back(SettingsConfig::getLangueString());
+        // The new language's name, from the new language's texts.
+        EXPECT_EQ(settings()->languageBtn->txtLalel()->text(), ResourceUtil::getLanguageStr(languageNames[press]));
         buffNames.push_back(BuffFactory::getInstance().createBuff(GameBuff::WUDI_BID)->buffName);
         EXPECT_EQ(menu()->playGame->txtLalel()->text(), ResourceUtil::getLanguageStr("TXT_PLAY"));
         playLabels.push_back(menu()->playGame->txtLalel()->text());
@@ -179,11 +187,40 @@ TEST_F(SettingsTest, ResetYesClearsTheProfileAndKeepsTheSwitchesLanguageAndMode)
     EXPECT_EQ(GameInfo::gameDifficulty, 2);
 }
 
+TEST_F(SettingsTest, PanelIsTheStretchedBackgroundCentredOnTheScreen) {
+    const auto& window = *settings();
+    const auto& panel = *window.getUI()->childAt(0);
+    EXPECT_DOUBLE_EQ(panel.width(), 470);
+    EXPECT_DOUBLE_EQ(panel.height(), 570);
+    EXPECT_DOUBLE_EQ(window.scaleX(), 1);  // the zoom-in is over
+    const Point corner = panel.localToGlobal({0, 0});
+    EXPECT_DOUBLE_EQ(corner.x, 333);
+    EXPECT_DOUBLE_EQ(corner.y, 35);
+}
+
 TEST_F(SettingsTest, CreditsHideTheMenuButtonsAndLeadBackToTheSettings) {
     tap(kX, kAboutY);
     EXPECT_FALSE(settingsOpen());
     EXPECT_TRUE(ViewManager::viewIsShow(ViewConst::WIN_ABOUT));
     EXPECT_FALSE(menu()->playGame->visible());
+    {
+        // Over its own dimmed screen: the window covers the whole screen from (0, 0).
+        const auto& credits = *ViewManager::getView(ViewConst::WIN_ABOUT);
+        EXPECT_DOUBLE_EQ(credits.x(), 0);
+        EXPECT_DOUBLE_EQ(credits.y(), 0);
+        const auto& canvas = static_cast<const qv::Container&>(*static_cast<const UIWindow&>(credits).getUI()->childAt(0));
+        EXPECT_DOUBLE_EQ(canvas.width(), 1136);
+        EXPECT_DOUBLE_EQ(canvas.height(), 640);
+        std::vector<std::string> lines;
+        for (std::size_t i = 0; i < canvas.numChildren(); ++i)
+            if (auto label = std::dynamic_pointer_cast<UILabel>(canvas.childAt(i))) lines.push_back(label->text());
+        std::vector<std::string> expected;
+        for (const char* key : {"TXT_GAME_TITLE", "TXT_GAME_DESIGNER", "TXT_NAME1", "TXT_POGRAMMER", "TXT_NAME1",
+                                "TXT_THANKS", "TXT_NAME2", "TXT_NAME3", "TXT_NAME4", "TXT_NAME5"})
+            expected.push_back(ResourceUtil::getLanguageStr(key));
+        expected.push_back(ResourceUtil::getLanguageStr("TXT_QQGROUP") + "\xEF\xBC\x9A" + MainConst::COMMUNITY_GROUP);
+        EXPECT_EQ(lines, expected);
+    }
     tap(568, 569);  // back
     EXPECT_FALSE(ViewManager::viewIsShow(ViewConst::WIN_ABOUT));
     EXPECT_TRUE(menu()->playGame->visible());
