@@ -214,4 +214,18 @@ TEST_F(MainMenuTest, TheMenuPlaysTheWeatherOfItsLandAndNoneWithTheEffectsOff) {
     EXPECT_EQ(menu()->weatherLayer->numChildren(), 0u);
 }
 
+// One page for each store build (1 iOS, 2 Android, 3 Amazon) and edition (1 free, 2 full),
+// each the build setting of its pair; none for anything else.
+TEST(StorePagesTest, EachStoreAndEditionOpensItsOwnBuildSetting) {
+    struct Case {
+        int os, edition;
+        const char* page;
+    };
+    for (const Case& c : {Case{1, 1, QUORVANE_STORE_PAGE_IOS_FREE}, Case{1, 2, QUORVANE_STORE_PAGE_IOS_FULL},
+                          Case{2, 1, QUORVANE_STORE_PAGE_ANDROID_FREE}, Case{2, 2, QUORVANE_STORE_PAGE_ANDROID_FULL},
+                          Case{3, 1, QUORVANE_STORE_PAGE_AMAZON_FREE}, Case{3, 2, QUORVANE_STORE_PAGE_AMAZON_FULL},
+                          Case{0, 1, ""}, Case{4, 2, ""}, Case{1, 0, ""}, Case{2, 3, ""}})
+        EXPECT_EQ(StorePages::page(c.os, c.edition), c.page) << c.os << " " << c.edition;
+}
+
 }  // namespace
