@@ -108,11 +108,15 @@ TEST_F(MainMenuTest, EachButtonLeadsWhereItShould) {
         const char* button;
         double x, y;
         const char* shows;  // the window shown, or the screen entered
+        bool zooms;
     };
-    for (const Case& c : {Case{"play", 568, 545, ViewConst::WIN_LEVELS}, Case{"settings", 60, 560, ViewConst::WIN_SETTING},
-                          Case{"store", 1036, 48, ViewConst::WIN_STORE}}) {
+    for (const Case& c : {Case{"play", 568, 545, ViewConst::WIN_LEVELS, false},
+                          Case{"settings", 60, 560, ViewConst::WIN_SETTING, true},
+                          Case{"store", 1036, 48, ViewConst::WIN_STORE, false}}) {
         SCOPED_TRACE(c.button);
         tap(c.x, c.y);
+        ASSERT_TRUE(ViewManager::getView(c.shows));
+        EXPECT_EQ(ViewManager::getView(c.shows)->scaleX() < 1, c.zooms);  // growing from the centre
         runFor(500);
         EXPECT_TRUE(ViewManager::viewIsShow(c.shows));
         std::dynamic_pointer_cast<UIWindow>(ViewManager::getView(c.shows))->close();
@@ -160,6 +164,10 @@ TEST_F(MainMenuTest, LeavingClearsThePartyAndDisposesNoCachePicture) {
     EXPECT_FALSE(GameInfo::roleList);
     EXPECT_FALSE(FightInfo::mainHero);
     EXPECT_FALSE(menu()->gameScene);
+    // Relabelling or showing a menu that is not on show builds nothing.
+    menu()->setTxtInfo();
+    menu()->setViewShow(true);
+    EXPECT_EQ(menu()->numChildren(), 0u);
     runFor(3000);
     for (const auto& hero : heroes) EXPECT_TRUE(hero.expired());  // no follow step or heartbeat holds one
 
