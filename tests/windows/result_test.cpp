@@ -1,12 +1,17 @@
 #include "WindowsFixture.h"
 
+#include "engine/conf/GameRes.h"
 #include "engine/conf/ItemConst.h"
 #include "engine/ui/GoldItem.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UILabel.h"
+#include "engine/utils/ResourceUtil.h"
+#include "game/control/ArchiveManager.h"
 #include "game/view/win/GameOverWin.h"
 #include "game/view/win/RewardItem.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
 #include "platform/store/MemoryStore.h"
 
 namespace {
@@ -89,6 +94,76 @@ TEST_F(ResultTest, HardModeLabelEndsWithTheGreenMark) {
     const std::string label = result->levelTxt()->text();
     EXPECT_NE(label.find(" - 1 ("), std::string::npos) << label;
     EXPECT_EQ(label.substr(label.size() - 4), " X2)") << label;
+
+    // Texts that look like markup show as they stand.
+    texts.load(ResourceUtil::language(), R"({"TXT_LEVEL": "<b>Stage</b> & co", "TXT_GAME_HARD": "Hard <i>"})");
+    result->close();
+    open(10, 0, 0, true);
+    EXPECT_EQ(result->levelTxt()->text(), "<b>Stage</b> & co - 1 (Hard <i> X2)");
+}
+
+TEST_F(ResultTest, AnOpenedStageIdBelowOneIsRaisedToOneBeforeTheSettlement) {
+    struct Case {
+        int openId;
+        bool won;
+        int openAfter;  // a win of stage 1 opens stage 2 only once stage 1 counts as open
+    };
+    for (const Case& c : {Case{0, true, 2}, Case{-3, false, 1}}) {
+        SCOPED_TRACE(c.openId);
+        GameInfo::levelOpenId = c.openId;
+        FightInfo::gameStatus = GameConst::END;
+        open(10, 0, 0, c.won);
+        EXPECT_EQ(GameInfo::levelOpenId, c.openAfter);
+        EXPECT_EQ(store.flushed()[ArchiveManager::LEVEL_OPEN_ID], c.openAfter);  // saved after the settlement
+        result->close();
+    }
+    GameInfo::levelOpenId = 1;
+}
+
+TEST_F(ResultTest, TheWindowFitsItsRewardRowAndItsButtonsStandAtItsFoot) {
+    item(ItemConst::EXP_BOTTLE, ItemConst::TYPE_ITEM);
+    const auto pixels = [](const std::shared_ptr<qv::DisplayObject>& star) {
+        return std::static_pointer_cast<qv::Bitmap>(star)->bitmapData()->pixels().pixels;
+    };
+    struct Case {
+        bool won, rewards;
+        double height;
+    };
+    for (const Case& c : {Case{false, false, 350}, Case{true, true, 430}}) {
+        SCOPED_TRACE(c.height);
+        UserInfo::rewardVO->rewardList.clear();
+        if (c.rewards) UserInfo::rewardVO->rewardList = {{ItemConst::EXP_BOTTLE, 1}};
+        UserInfo::rewardVO->dieCount = 1;  // a hero fell: at most two stars, so both kinds show
+        FightInfo::gameStatus = GameConst::END;
+        open(10, 0, 0, c.won);
+        const auto& ui = result->getUI();
+        EXPECT_EQ(ui->height(), c.height);
+        const auto third = c.won ? result->nextLevelBtn() : result->storeBtn();
+        ASSERT_TRUE(third);
+        const std::pair<std::shared_ptr<UIButton>, double> row[] = {
+            {result->backBtn(), 40}, {result->restartBtn(), 220}, {third, GameRes::winBg()->width() - 200}};
+        for (const auto& [button, x] : row) {
+            EXPECT_EQ(button->x(), x) << button->name();
+            EXPECT_EQ(button->y(), c.height - 85) << button->name();
+        }
+        // The gold counter stands right after its label's text, a little higher.
+        EXPECT_EQ(result->goldItem()->x(), result->goldTxt()->x() + result->goldTxt()->width());
+        EXPECT_EQ(result->goldItem()->y(), result->goldTxt()->y() - 5);
+        if (c.won) {
+            const int stars = UserInfo::rewardVO->evaluate;
+            ASSERT_GE(stars, 1);
+            ASSERT_LE(stars, 2);
+            const auto& starRow = result->evaluateBox()->children();
+            ASSERT_EQ(starRow.size(), 3u);
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_EQ(pixels(starRow[i]), pixels(i < stars ? GameRes::starIcon() : GameRes::starNoneIcon())) << i;
+                if (i > 0) {
+                    EXPECT_EQ(starRow[i]->x(), starRow[i - 1]->x() + starRow[i - 1]->width() + 20);
+                }
+            }
+        }
+        result->close();
+    }
 }
 
 TEST_F(ResultTest, StepsFollowTheExperienceAndTheCountNeverPassesItsFinalValue) {

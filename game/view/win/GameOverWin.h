@@ -47,6 +47,7 @@ public:
     const std::shared_ptr<UIButton>& storeBtn() const { return storeBtn_; }
     const std::shared_ptr<UILabel>& levelTxt() const { return levelTxt_; }
     const std::shared_ptr<UILabel>& expTxt() const { return expTxt_; }
+    const std::shared_ptr<UILabel>& goldTxt() const { return goldTxt_; }
     const std::shared_ptr<UILabel>& scoreTxt() const { return scoreTxt_; }
     const std::shared_ptr<UILabel>& timeTxt() const { return timeTxt_; }
     const std::shared_ptr<UIImage>& gameStatImg() const { return gameStatImg_; }
