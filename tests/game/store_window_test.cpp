@@ -7,19 +7,19 @@
 
 namespace {
 
-class StandInScreensTest : public RuntimeFixture {
+class StoreWindowTest : public RuntimeFixture {
 protected:
-    StandInScreensTest() {
+    StoreWindowTest() {
         ViewList::install();
         ViewManager::initViews();
         ViewManager::initLayers(*stage);
     }
-    ~StandInScreensTest() override {
+    ~StoreWindowTest() override {
         ViewManager::views.clear();
     }
 };
 
-TEST_F(StandInScreensTest, StoreWindowPausesAndEndsOutsideABattle) {
+TEST_F(StoreWindowTest, StoreWindowPausesAndEndsOutsideABattle) {
     ViewManager::enterView(ViewConst::VIEW_MAIN);
     ViewManager::showWin(ViewConst::WIN_STORE, true);
     EXPECT_EQ(FightInfo::gameStatus, GameConst::PAUSE);
