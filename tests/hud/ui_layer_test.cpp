@@ -6,21 +6,28 @@
 
 #include "battle/TestActors.h"
 #include "engine/conf/MainConst.h"
+#include "engine/conf/SkillConst.h"
 #include "engine/manager/ViewManager.h"
+#include "engine/object/skill/SkillVO.h"
+#include "engine/ui/UIButton.h"
+#include "engine/utils/AssetsUtil.h"
 #include "engine/ui/GoldItem.h"
 #include "engine/ui/JoyStick.h"
 #include "engine/ui/UILabel.h"
 #include "game/constant/ViewConst.h"
 #include "game/control/FightControl.h"
 #include "game/model/FightInfo.h"
+#include "game/model/record/EquipVO.h"
 #include "game/model/record/IdNumberVO.h"
 #include "game/view/BattleView.h"
 #include "game/view/game/ui/AutoFightViews.h"
 #include "game/view/game/ui/BossHpView.h"
 #include "game/view/game/ui/BtnPharmacy.h"
+#include "game/view/game/ui/BtnView.h"
 #include "game/view/game/ui/GameBar.h"
 #include "game/view/game/ui/HeadView.h"
 #include "game/view/game/ui/PartnerView.h"
+#include "game/view/game/ui/SkillBtnItem.h"
 #include "game/view/game/ui/TopView.h"
 #include "game/view/game/ui/UILayer.h"
 #include "game/view/game/GameView.h"
@@ -77,6 +84,10 @@ TEST_F(UILayerTest, CardsStackFromTheSpawnListAndTheAutoBattleButtonSitsUnderThe
 
 TEST_F(UILayerTest, PotionButtonsOnlyForStockRecordsEachWithItsOwnCopy) {
     party({});
+    ResInfo::setEquips(ResInfo::Registry<EquipVO>{});
+    auto potion = std::make_shared<EquipVO>();
+    potion->setId(25500001);
+    ResInfo::getEquips().put(potion->getId(), potion);
     UserInfo::userVO->setPharmacyHp(std::make_shared<IdNumberVO>(25500001, 3));
     UserInfo::userVO->setPharmacyMp(nullptr);
     auto layer = UILayer::create();
@@ -84,7 +95,15 @@ TEST_F(UILayerTest, PotionButtonsOnlyForStockRecordsEachWithItsOwnCopy) {
     EXPECT_FALSE(layer->btnPharmacyMp);
     EXPECT_NE(layer->btnPharmacyHp->pharmacy(), UserInfo::userVO->getPharmacyHp());
     EXPECT_EQ(layer->btnPharmacyHp->pharmacy()->getNum(), 3);
+    // Potions bought during the battle count from the next load; a refill re-shows the copy.
+    UserInfo::userVO->getPharmacyHp()->setNum(9);
     layer->initInfo();  // the missing button is skipped
+    ASSERT_TRUE(layer->btnPharmacyHp->numTxt());
+    EXPECT_EQ(layer->btnPharmacyHp->numTxt()->text(), "3");
+    layer->btnPharmacyHp->pharmacy()->setNum(2);
+    layer->initInfo();
+    EXPECT_EQ(layer->btnPharmacyHp->numTxt()->text(), "2");
+    ResInfo::setEquips(ResInfo::Registry<EquipVO>{});
 }
 
 TEST_F(UILayerTest, ReportsReachTheirCardByKeyOrRecordIdentityAndNothingElse) {
@@ -173,6 +192,35 @@ TEST_F(UILayerTest, ARefillShowsTheLiveValuesSoARevivalKeepsAWoundedPartnerWound
     EXPECT_EQ(layer->partnerCard(0)->mpBar->value(), 20);
     EXPECT_GT(layer->partnerCard(0)->hpBar->totalValue, 150);
     EXPECT_EQ(layer->partnerCard(1)->hpBar->value(), 0);
+}
+
+TEST_F(UILayerTest, ARefreshAfterAChangeOfMainHeroReprintsTheCardsAndReskinsTheButtons) {
+    ResInfo::setSkillInfoList(ResInfo::Registry<SkillVO>{});
+    auto skill = std::make_shared<SkillVO>();
+    skill->setId(41000001);
+    skill->setCd(4);
+    skill->setIcon(83000101);
+    ResInfo::getSkillInfoList().put(skill->getId(), skill);
+    assets.addPicture(AssetsUtil::getUrlByResourceId(83000101, "png"), qv::PixelBuffer(80, 80, 0xFF2050A0));
+    ResInfo::getRoleVOList().getValue(kPartnerA)->setSkillEx1(skill->getId());
+    setLevel(kPartnerA, 2);
+    party({kPartnerA});
+    auto layer = UILayer::create();
+    auto button = layer->btnView->item(SkillConst::SKILL_EX1)->skillBtn();
+    EXPECT_EQ(button->skinSp()->numChildren(), 0u);  // Kael has no first skill
+    EXPECT_EQ(layer->partnerCard(0)->nameTxt()->text(), "Mira lv.2");
+
+    UserInfo::userVO->setMainHero(kPartnerA);
+    setLevel(kPartnerA, 6);
+    layer->refHeadView();
+    frame();  // the new icon arrives
+    EXPECT_EQ(button->skinSp()->numChildren(), 1u);
+    // Still centred on the button as an 80 x 80 square.
+    EXPECT_DOUBLE_EQ(button->skinSp()->x(), -40);
+    EXPECT_DOUBLE_EQ(button->skinSp()->y(), -40);
+    EXPECT_EQ(layer->partnerCard(0)->nameTxt()->text(), "Mira lv.6");
+    EXPECT_EQ(layer->headView->nameTxt()->text(), "Kael lv.3");  // the card keeps its hero
+    ResInfo::setSkillInfoList(ResInfo::Registry<SkillVO>{});
 }
 
 TEST_F(UILayerTest, TheStickSwitchesInOnePlaceAndAHeldStickStopsWithOneZeroReport) {

@@ -72,7 +72,11 @@ void BtnView::createView() {
 
 void BtnView::reSkin() {
     const auto skins = pictures();
-    for (const auto& item : items_) item->skillBtn()->resetSkins(skinsOf(skins[item->kind()]));
+    for (const auto& item : items_) {
+        item->skillBtn()->resetSkins(skinsOf(skins[item->kind()]));
+        // The new picture is still loading: centre it again as the 80 x 80 game square.
+        item->skillBtn()->btnType(UIButton::TYPE_GAME);
+    }
 }
 
 std::shared_ptr<SkillBtnItem> BtnView::item(int kind) const {
