@@ -1,8 +1,12 @@
 // The battle screen: its three layers in order, a scene's set-up in them, the joystick
-// shown and hidden, the clearing between scenes, and one HUD per battle load.
+// shown and hidden, the clearing between scenes, one HUD per battle load, and leaving
+// stopping the HUD.
 
 #include "FlowFixture.h"
 
+#include "engine/conf/SkillConst.h"
+#include "engine/object/skill/SkillVO.h"
+#include "engine/ui/BloodBar.h"
 #include "engine/ui/JoyStick.h"
 #include "game/view/game/ui/BossHpView.h"
 
@@ -80,6 +84,46 @@ TEST_F(BattleViewTest, TheJoystickShowsUnlessAutoBattleIsOnAndHidingItStandsTheS
     stage->handlePointer(qv::PointerPhase::Release, 200, 490);
     game()->isShowUiLayer(true);
     EXPECT_TRUE(stick->visible());
+}
+
+TEST_F(BattleViewTest, LeavingTheBattleStopsEveryPerFramePieceOfTheHudAndAHeldStickReportsOnceAtPowerZero) {
+    ResInfo::setSkillInfoList(ResInfo::Registry<SkillVO>{});
+    auto skill = std::make_shared<SkillVO>();
+    skill->setId(41000001);
+    skill->setCd(4);
+    ResInfo::getSkillInfoList().put(skill->getId(), skill);
+    ResInfo::getRoleVOList().getValue(kMain)->setSkillEx1(skill->getId());
+    startBattle();
+    const auto layer = hud();
+    std::vector<double> reports;
+    layer->myJoyStick->callBackFunc([&](const JoyStickReport& r) {
+        reports.push_back(r.power);
+        FightControl::onJoyStickActive(r);
+    });
+    stage->handlePointer(qv::PointerPhase::Press, 240, 490);  // held
+    auto sweep = layer->btnView->item(SkillConst::SKILL_EX1);
+    layer->btnView->playerSkillCd(SkillConst::SKILL_EX1);
+    auto& hp = *layer->headView->hpBar->bloodBar;
+    layer->headView->setHpBarValue(0);  // the trail runs down from full
+    runFor(200);
+    ASSERT_TRUE(sweep->sweeping());
+    ASSERT_TRUE(hp.trailFollowing());
+    ASSERT_FALSE(reports.empty());
+    reports.clear();
+
+    GameControl::exitGame();
+    EXPECT_EQ(reports, std::vector<double>{0});
+    const double angle = sweep->angle(), trail = hp.trailWidth();
+    runFor(2000);
+    EXPECT_EQ(sweep->angle(), angle);
+    EXPECT_EQ(hp.trailWidth(), trail);
+    EXPECT_EQ(reports, std::vector<double>{0});
+    // The touch's own end puts the ball back with one more power 0, which finds no hero.
+    stage->handlePointer(qv::PointerPhase::Release, 240, 490);
+    runFor(200);
+    EXPECT_EQ(reports, (std::vector<double>{0, 0}));
+    EXPECT_FALSE(FightInfo::mainHero);
+    ResInfo::setSkillInfoList(ResInfo::Registry<SkillVO>{});
 }
 
 TEST_F(BattleViewTest, ClearingBetweenScenesEmptiesTheSceneAndDropsTheBossBarsButKeepsTheFrameCachesPictures) {

@@ -2,6 +2,9 @@
 
 #include "battle/TestActors.h"
 #include "engine/conf/SkillConst.h"
+#include "engine/event/EventManager.h"
+#include "engine/ui/InputMode.h"
+#include "engine/utils/AssetsUtil.h"
 #include "engine/object/skill/SkillVO.h"
 #include "engine/ui/UIButton.h"
 #include "game/model/FightInfo.h"
@@ -9,6 +12,7 @@
 #include "game/view/game/ui/BtnView.h"
 #include "game/view/game/ui/SkillBtnItem.h"
 #include "platform/core/Log.h"
+#include "platform/display/Graphics.h"
 #include "platform/display/Shape.h"
 
 #include <algorithm>
@@ -100,6 +104,26 @@ TEST_F(ButtonsTest, SweepOfAFourSecondCooldownTakesTwoHundredFrames) {
     EXPECT_FALSE(view->item(SkillConst::SKILL_SPRINT)->sweeping());
 }
 
+TEST_F(ButtonsTest, TheWedgeGrowsClockwiseFromTwelveOClockCentredOnTheButton) {
+    assets.addPicture(AssetsUtil::getUrlByResourceId(83000101, "png"), qv::PixelBuffer(80, 80, 0xFF2050A0));
+    auto view = placedView();
+    auto item = view->item(SkillConst::SKILL_EX1);
+    frame();  // the icon arrives
+    ASSERT_EQ(item->skillBtn()->skinSp()->width(), 80);
+    view->playerSkillCd(SkillConst::SKILL_EX1);
+    for (int i = 0; i < 50; ++i) frame();  // a quarter of the 4 s sweep
+    ASSERT_NEAR(item->angle(), 90, 1e-6);
+    // In the overlay, whose top-left is 40 px up and left of the button's centre.
+    const qv::Graphics& wedge = item->overlay()->graphics();
+    EXPECT_TRUE(wedge.hitTest({41, 3}));    // just right of twelve o'clock
+    EXPECT_TRUE(wedge.hitTest({77, 39}));   // just above three o'clock
+    EXPECT_TRUE(wedge.hitTest({60, 20}));
+    EXPECT_FALSE(wedge.hitTest({39, 3}));   // just left of twelve: not yet swept
+    EXPECT_FALSE(wedge.hitTest({77, 41}));  // just below three
+    EXPECT_FALSE(wedge.hitTest({20, 60}));
+    EXPECT_FALSE(wedge.hitTest({70, 10}));  // beyond the radius of 40
+}
+
 TEST_F(ButtonsTest, ZeroAndNegativeCooldownsEndAtTheFirstFrame) {
     setLevel(kHero, 10);
     ResInfo::getSkillInfoList().getValue(kSpl)->setCd(-3);
@@ -167,6 +191,24 @@ TEST_F(ButtonsTest, AbilityFlagsOfTheMainHeroAloneSetTheButtons) {
     EXPECT_FALSE(enabled(SkillConst::SKILL_ATTACK));
     EXPECT_TRUE(enabled(SkillConst::SKILL_EX1));
     EXPECT_TRUE(enabled(SkillConst::SKILL_SPRINT));
+}
+
+TEST_F(ButtonsTest, TouchesBetweenTheButtonsStopAtTheGroup) {
+    // The battlefield under the group, taking every press that reaches it.
+    auto field = stage->addChild(qv::Shape::create());
+    field->graphics().beginFill(0x204020, 1);
+    field->graphics().drawRect(0, 0, 1136, 640);
+    field->graphics().endFill();
+    int fieldPresses = 0;
+    EventManager::registerEventListener(field, InputMode::press(), [&](qv::Event&) { ++fieldPresses; });
+    placedView();
+    // Inside the group's pad, clear of every button's square.
+    for (auto [x, y] : {std::pair{180.0, 260.0}, std::pair{170.0, 130.0}, std::pair{60.0, 60.0}}) {
+        tap(936 + x, 340 + y);
+        EXPECT_EQ(fieldPresses, 0) << x << ", " << y;
+    }
+    tap(936 - 100, 340);  // left of the group: the field has it
+    EXPECT_EQ(fieldPresses, 1);
 }
 
 TEST_F(ButtonsTest, SlotWithoutASkillHasNoPictureAndNeverSweeps) {
