@@ -75,6 +75,24 @@ TEST_F(ParticlesTest, WindBlowsTenStreaksOffTheBackHalfOfASkillEffectForSixHundr
     EXPECT_EQ(particlesOnLayer(), 0u);
 }
 
+TEST_F(ParticlesTest, WindFacingLeftBlowsOffTheRightHalfAndMovesRight) {
+    auto player = effectPlayer(true);
+    const double w = player->width();
+    add(ParticleConst::WIND, player, RoleConst::LEFT);
+    std::vector<std::shared_ptr<Particle>> streaks;
+    for (std::size_t i = 0; i < layer->numChildren(); ++i)
+        if (auto p = std::dynamic_pointer_cast<Particle>(layer->childAt(i))) streaks.push_back(p);
+    ASSERT_EQ(streaks.size(), 10u);
+    std::vector<double> before;
+    for (const auto& s : streaks) {
+        EXPECT_GE(s->x(), 400);
+        EXPECT_LE(s->x(), 400 + w / 2);
+        before.push_back(s->x());
+    }
+    frames(2);
+    for (std::size_t i = 0; i < streaks.size(); ++i) EXPECT_EQ(streaks[i]->x(), before[i] + 10) << i;
+}
+
 TEST_F(ParticlesTest, WindNeedsASkillEffectThatShowsAPicture) {
     add(ParticleConst::WIND, effectPlayer(false));  // nothing shown yet
     add(ParticleConst::WIND, qv::Container::create());

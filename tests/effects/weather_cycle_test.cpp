@@ -5,6 +5,8 @@
 #include "EffectsFixture.h"
 #include "engine/utils/MyNumberUtil.h"
 #include "game/model/weather/IWeather.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/PointerHit.h"
 
 #include <string>
 #include <vector>
@@ -147,6 +149,23 @@ TEST_F(WeatherCycleTest, LeavingItsParentStopsTheLayerOnceAndCancelsItsStop) {
     EXPECT_EQ(loop.pendingCallCount(), pendingBefore + 1);
     dropped.reset();
     EXPECT_EQ(loop.pendingCallCount(), pendingBefore);
+}
+
+TEST_F(WeatherCycleTest, TapsPassThroughTheLayerAndItsParticlesToWhatLiesBeneath) {
+    cacheAllWeather();
+    troopOnMap(MapConst::TYPE_4);  // rain: a batch every 200 ms
+    auto screen = host(ViewConst::VIEW_GAME);
+    // Something that takes taps, under the layer and a little past the screen's edges.
+    auto beneath = qv::Bitmap::create(qv::BitmapData::create(W + 100, H + 100, 0xFF000000));
+    screen->addChild(beneath);
+    auto layer = layerOn(ViewConst::VIEW_GAME);
+    runFor(200);
+    ASSERT_EQ(layer->numChildren(), 10u);
+    const qv::Rect drop = layer->childAt(0)->boundsIn(screen.get());
+    const qv::PointerHit hit =
+        qv::findPointerHit(screen, qv::Point{drop.x + drop.width / 2, drop.y + drop.height / 2});
+    EXPECT_TRUE(hit.touched);
+    EXPECT_EQ(hit.target.get(), beneath.get());
 }
 
 TEST_F(WeatherCycleTest, ALayerThatOutlivesItsLoopGoesQuietly) {
