@@ -72,6 +72,9 @@ std::shared_ptr<qv::Container> GameControl::getNumberSprite(int kind, int value)
 void GameControl::doDisplayMove(const std::shared_ptr<qv::DisplayObject>& display,
                                 const std::shared_ptr<GameObject>& actor, int time, int kind) {
     if (!display || !actor) return;
+    // A pop-up is no part of what it flies over: the touch tests and reach measures of the
+    // battle must not see its text (which differs by language) or its digits.
+    display->setFloating(true);
     // The tweens hold the display and the actor until they end, so an actor cleared in
     // mid-flight is still there to be told.
     if (kind == PlayTypeConst::POPUP_TEXT) {

@@ -10,8 +10,8 @@ namespace qv {
 
 namespace {
 
-// Adds what the object and its visible descendants show, mapped by m and cut by the
-// clip (same space as the result), to out. Each picture is cut on its own, so a clip
+// Adds what the object and its visible descendants show, floating ones aside, mapped by m
+// and cut by the clip (same space as the result), to out. Each picture is cut on its own, so a clip
 // never widens the extent to the gap between two pictures.
 void accumulateBounds(const DisplayObject& object, const Matrix& m, const Rect* clip, Rect& out) {
     auto add = [&](Rect r) {
@@ -35,7 +35,7 @@ void accumulateBounds(const DisplayObject& object, const Matrix& m, const Rect* 
     Matrix inner = m * Matrix::translation(c->childOffset().x, c->childOffset().y);
     if (!own.empty()) add(inner.mapRect(own));
     for (const auto& child : c->children()) {
-        if (!child->visible()) continue;
+        if (!child->visible() || child->floating()) continue;
         accumulateBounds(*child, inner * child->localMatrix(), clip, out);
     }
 }

@@ -62,6 +62,13 @@ public:
     bool mouseEnabled() const { return mouseEnabled_; }
     void setMouseEnabled(bool on) { mouseEnabled_ = on; }
 
+    // A floating object (a pop-up flying over its parent) is drawn like any other but is
+    // no part of its ancestors' shape: their bounds, sizes and pixel masks leave it out,
+    // so what it shows (a text in the player's language, a number) never changes a
+    // measure or an overlap test taken on them. Its own bounds and mask still cover it.
+    bool floating() const { return floating_; }
+    void setFloating(bool on) { floating_ = on; }
+
     // --- coordinates and size -----------------------------------------------------------
     // From local coordinates to the stage's and back, through every ancestor.
     Matrix worldMatrix() const;
@@ -69,7 +76,8 @@ public:
     Point globalToLocal(Point global) const;
 
     // The extent of what this object and its subtree show, in its own coordinates
-    // (a clipping rectangle limits it); an empty rectangle when it shows nothing.
+    // (a clipping rectangle limits it; floating descendants add nothing); an empty
+    // rectangle when it shows nothing.
     Rect localBounds() const;
     // The same extent seen from another object's coordinates (nullptr: the stage's).
     Rect boundsIn(const DisplayObject* space) const;
@@ -124,6 +132,7 @@ private:
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
     bool visible_ = true;
     bool mouseEnabled_ = true;
+    bool floating_ = false;
     BlendMode blendMode_ = BlendMode::Normal;
     ColorTransform colorTransform_;
     std::string name_;

@@ -56,6 +56,7 @@ bool reaches(const Matrix& m, const Rect& r, const CullBox& area) {
 
 struct Walk {
     DrawVisitor& visitor;
+    bool leaveOutFloating;
     DrawItem item;  // reused for every visit
 
     // The picture of an object, unless it shows nothing or lies wholly outside cullArea
@@ -126,16 +127,18 @@ struct Walk {
         // By index: a leaf's drawableContent() must not change the tree, but a stale
         // size check costs nothing.
         const auto& kids = c.children();
-        for (std::size_t i = 0; i < kids.size(); ++i)
+        for (std::size_t i = 0; i < kids.size(); ++i) {
+            if (leaveOutFloating && kids[i]->floating()) continue;
             visit(*kids[i], inner, color, blend, innerClip, innerCull, true);
+        }
     }
 };
 
 }  // namespace
 
 void walkDisplayTree(DisplayObject& root, const Matrix& parentWorld, DrawVisitor& visitor,
-                     bool respectRootVisibility, const Rect* outputArea) {
-    Walk w{visitor, {}};
+                     bool respectRootVisibility, const Rect* outputArea, bool leaveOutFloating) {
+    Walk w{visitor, leaveOutFloating, {}};
     const CullBox output = outputArea ? CullBox::ofOutput(*outputArea) : CullBox{};
     w.visit(root, parentWorld, ColorTransform{}, BlendMode::Normal, nullptr, outputArea ? &output : nullptr,
             respectRootVisibility);

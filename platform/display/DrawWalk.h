@@ -38,8 +38,12 @@ public:
 // and texts are made as before. A leaf that is neither turned nor skewed is held to the
 // area's edges exactly; one that is, or that lies within kCullMargin of a clip, is kept,
 // since a renderer may round those edges outwards.
+//
+// With leaveOutFloating, floating descendants of the root and all inside them are not
+// visited (the pixel masks: a pop-up is no part of what it flies over).
 inline constexpr double kCullMargin = 2;
 void walkDisplayTree(DisplayObject& root, const Matrix& parentWorld, DrawVisitor& visitor,
-                     bool respectRootVisibility = true, const Rect* outputArea = nullptr);
+                     bool respectRootVisibility = true, const Rect* outputArea = nullptr,
+                     bool leaveOutFloating = false);
 
 }  // namespace qv

@@ -67,7 +67,7 @@ PixelMask PixelMask::ofSubtree(DisplayObject& object, Rect area) {
     mask.height_ = int(std::ceil(area.bottom())) - mask.y_;
     mask.alpha_.assign(std::size_t(mask.width_) * mask.height_, 0);
     MaskPainter painter(mask);
-    walkDisplayTree(object, parentWorld(object), painter, false);
+    walkDisplayTree(object, parentWorld(object), painter, false, nullptr, true);
     return mask;
 }
 

@@ -2,8 +2,9 @@
 // The alpha of what a subtree shows (bitmaps, drawings and text, through their
 // transforms, alpha and colour transforms), rasterised into stage coordinates within a
 // rectangle; and whether two such masks overlap. The battle's pixel-exact hit test
-// stands on it. The subtree's own flags count (a hidden child adds nothing), the
-// ancestors' do not: an object is masked where it stands, whether shown or not.
+// stands on it. The subtree's own flags count (a hidden child adds nothing, nor does a
+// floating one: a pop-up is no part of the figure it flies over), the ancestors' do not:
+// an object is masked where it stands, whether shown or not.
 
 #include <cstdint>
 #include <vector>

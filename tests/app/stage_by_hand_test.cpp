@@ -46,6 +46,28 @@ TEST_P(StageByHand, KaelWinsStageOneAloneOnTheHud) {
     EXPECT_TRUE(first_start::fs::exists(folder / "hud_fight.png"));
 }
 
+// The trace of the fight without the lines that name the language or its files.
+std::string fightOf(const std::string& trace) {
+    static const std::regex ownLines("\\[\\d+\\] (language|load) [^\\n]*\\n");
+    return std::regex_replace(trace, ownLines, "");
+}
+
+// The same taps with the same seed make the same fight in every language: no touch, reach or
+// roll may hang on a text's width. With this seed a buff's name flying over the boss once
+// decided one of Kael's hits in English only.
+TEST(StageByHandAcrossLanguages, TheSameTapsMakeTheSameFight) {
+    constexpr int kSeed = 3;
+    std::string english;
+    for (const std::string lang : {"en", "zh", "tw"}) {
+        SCOPED_TRACE(lang);
+        first_start::Run run("by-hand-same-" + lang, 60000, false, "stage1_by_hand.txt", {{}, lang, kSeed});
+        ASSERT_EQ(run.exitCode, 0) << run.trace;
+        ASSERT_NE(run.find("cast 41010000 by 1110000300"), std::string::npos) << run.trace;  // Kael fought
+        if (lang == "en") english = fightOf(run.trace);
+        else EXPECT_EQ(fightOf(run.trace), english);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EachLanguage, StageByHand, testing::Values("en", "zh", "tw"),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 

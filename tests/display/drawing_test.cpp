@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/display/Bitmap.h"
+#include "platform/display/DrawWalk.h"
 #include "platform/display/PixelMask.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
@@ -151,4 +152,36 @@ TEST(PixelMasks, SubtreeOfShapesAndRotatedChildrenWithinAnArea) {
     hidden->graphics().drawRect(0, 0, 10, 10);
     hidden->setVisible(false);
     EXPECT_EQ(PixelMask::ofSubtree(*actor, Rect{90, 90, 40, 40}).countAbove(), 80u);
+}
+
+TEST(PixelMasks, AFloatingChildIsDrawnButNoPartOfItsParentsShape) {
+    auto stage = Stage::create();
+    auto actor = stage->addChild(Container::create());
+    actor->setPosition(100, 100);
+    actor->addChild(Bitmap::create(BitmapData::create(10, 10, 0xFFFFFFFF)));
+    // A pop-up over the figure, wider than it, with a picture of its own inside.
+    auto popUp = actor->addChild(Container::create());
+    popUp->addChild(Bitmap::create(BitmapData::create(30, 5, 0xFFFFFFFF)));
+    popUp->setPosition(0, 5);
+    popUp->setFloating(true);
+
+    EXPECT_EQ(actor->localBounds(), (Rect{0, 0, 10, 10}));
+    EXPECT_EQ(actor->boundsIn(nullptr), (Rect{100, 100, 10, 10}));
+    EXPECT_EQ(actor->width(), 10);
+    EXPECT_EQ(PixelMask::ofSubtree(*actor, Rect{90, 90, 50, 50}).countAbove(), 100u);
+    // Measured by itself it is all there.
+    EXPECT_EQ(popUp->boundsIn(nullptr), (Rect{100, 105, 30, 5}));
+    EXPECT_EQ(PixelMask::ofSubtree(*popUp).countAbove(), 150u);
+
+    // The renderers' walk still draws it.
+    struct Counter : DrawVisitor {
+        int pictures = 0;
+        void draw(const DrawItem&) override { ++pictures; }
+    } counter;
+    walkDisplayTree(*stage, Matrix{}, counter);
+    EXPECT_EQ(counter.pictures, 2);
+
+    popUp->setFloating(false);  // an ordinary child widens the shape again
+    EXPECT_EQ(actor->width(), 30);
+    EXPECT_EQ(PixelMask::ofSubtree(*actor, Rect{90, 90, 50, 50}).countAbove(), 200u);
 }

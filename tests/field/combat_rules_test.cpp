@@ -1,7 +1,9 @@
 #include "battle/HudCardOf.h"
 #include "ArenaFixture.h"
 
+#include "engine/conf/TimeConst.h"
 #include "engine/utils/MyNumberUtil.h"
+#include "game/control/GameControl.h"
 #include "game/control/RoleControl.h"
 #include "platform/display/Bitmap.h"
 
@@ -165,6 +167,37 @@ TEST_F(CombatRulesTest, ARobotCastsInReachByItsGroupsKindAndApproachesOtherwise)
     wide->doMove();
     RoleControl::checkAttackDist(wide);
     EXPECT_TRUE(casts(*wide, kMelee));
+}
+
+// A buff's name or a number flown over an actor (a name's width differs by language) is
+// no part of its figure: it neither touches an attacker for it nor widens its reach. The
+// same picture carried as an effect does both.
+TEST_F(CombatRulesTest, APopUpFlownOverAnActorIsNoPartOfItsFigure) {
+    for (const bool flown : {true, false}) {
+        SCOPED_TRACE(flown ? "flown as a pop-up" : "carried as an effect");
+        GameInfo::roleList->clear();
+        scene->roleLayer->removeChildren();
+        auto target = enemy("3111000011", 500, 500);  // figure x 480..520, y 440..500
+        auto attacker = hero(555, 445);               // figure x 535..575, y 385..445, clear of it
+        target->drawDisplayBd(0);                     // with shadow and HP bar
+        attacker->drawDisplayBd(0);
+        ASSERT_FALSE(RoleControl::checkIsHit(melee, nullptr, target, attacker));
+        const double width = target->width(), height = target->height();
+
+        // 300 × 200 at a fifth of its size, 120 px over the foot point: x 500..560, y 380..420,
+        // over the attacker's figure.
+        auto picture = qv::Bitmap::create(qv::BitmapData::create(300, 200, 0xFFFFFFFF));
+        if (flown) {
+            GameControl::doDisplayMove(picture, target, TimeConst::BUFF_FLY, PlayTypeConst::POPUP_BUFF);
+            ASSERT_EQ(picture->parent(), target.get());  // it still flies inside the actor
+        } else {
+            target->effectContainer->addChild(picture);
+            picture->setPosition(0, -120);
+            picture->setScale(0.2);
+        }
+        EXPECT_EQ(RoleControl::checkIsHit(melee, nullptr, target, attacker), !flown);
+        EXPECT_EQ(target->width() == width && target->height() == height, flown);
+    }
 }
 
 TEST_F(CombatRulesTest, WithoutALivingTargetARobotTakesTheNearestOpponentOnTheWholeField) {
