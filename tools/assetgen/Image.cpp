@@ -1,8 +1,11 @@
 #include "Image.h"
 
+#include "PngFile.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <utility>
+#include <vector>
 
 namespace qv::assetgen {
 
@@ -70,7 +73,14 @@ bool Image::writePng(const std::string& path) const {
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
     cairo_surface_flush(surface_);
-    return cairo_surface_write_to_png(surface_, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    std::vector<unsigned char> encoded;
+    const auto append = [](void* closure, const unsigned char* data, unsigned int length) {
+        auto* out = static_cast<std::vector<unsigned char>*>(closure);
+        out->insert(out->end(), data, data + length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    if (cairo_surface_write_to_png_stream(surface_, append, &encoded) != CAIRO_STATUS_SUCCESS) return false;
+    return writeUnfilteredPng(encoded, path);
 }
 
 }  // namespace qv::assetgen

@@ -31,8 +31,8 @@ public:
     // Alpha of one pixel (0..255); 0 outside the picture.
     int alphaAt(int x, int y) const;
 
-    // Writes a PNG (Cairo's writer adds no time chunk: the bytes depend on the pixels only).
-    // Creates missing parent folders. Returns false on failure.
+    // Writes a PNG with unfiltered rows (Cairo's encoding, re-encoded: no time chunk, so the
+    // bytes depend on the pixels only). Creates missing parent folders. Returns false on failure.
     bool writePng(const std::string& path) const;
 
 private:
