@@ -56,7 +56,7 @@ qv::PicturePreparation BitmapInfo::sheetCutter(int cellW, int cellH, int count, 
     return [cellW, cellH, count, tint = effectTint(effectRef)](qv::PixelBuffer& pixels) -> std::any {
         // A row table asking for more frames than the sheet holds is refused on the load's
         // own turn, with its diagnostic.
-        if (cellW > 0 && cellH > 0 && count > sheet::mostFramesOf(pixels.width, pixels.height, cellW, cellH)) return {};
+        if (sheet::asksTooManyFrames(pixels.width, pixels.height, cellW, cellH, count)) return {};
         sheet::CutSheet cut = sheet::cutSheet(pixels, cellW, cellH, count, tint);
         pixels = qv::PixelBuffer();
         return cut;

@@ -73,9 +73,9 @@ void ResDataLoader::onPicture(ImgLoader& loader, LoadingEvent& event) {
         copy->dispose();
     } else {
         const int count = frameCountOf(record);
-        const long long most =
-            sheet::mostFramesOf(copy->width(), copy->height(), record.getDisplayW(), record.getDisplayH());
-        if (record.getDisplayW() > 0 && record.getDisplayH() > 0 && count > most) {
+        if (sheet::asksTooManyFrames(copy->width(), copy->height(), record.getDisplayW(), record.getDisplayH(), count)) {
+            const long long most =
+                sheet::mostFramesOf(copy->width(), copy->height(), record.getDisplayW(), record.getDisplayH());
             // Refused whole: the owner still hears the load is done, and the sheet shows nothing.
             qv::log::diagnostic("sheet " + std::to_string(record.getId()) + ": its row table asks for " +
                                 std::to_string(count) + " frames, more than the picture " + record.getImgFile() +

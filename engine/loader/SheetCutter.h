@@ -59,6 +59,12 @@ int frameCount(const std::vector<int>& animaFrame, bool hasSecondSheet);
 // 0 for a cell size of 0 (or below).
 long long mostFramesOf(int sheetWidth, int sheetHeight, int cellWidth, int cellHeight);
 
+// Whether a row table of `count` frames asks more of the sheet than mostFramesOf allows (a
+// cell size of 0 or below never does: nothing is cut from it).
+inline bool asksTooManyFrames(int sheetWidth, int sheetHeight, int cellWidth, int cellHeight, long long count) {
+    return cellWidth > 0 && cellHeight > 0 && count > mostFramesOf(sheetWidth, sheetHeight, cellWidth, cellHeight);
+}
+
 // Cuts `count` frames of cellWidth × cellHeight. Cells past the sheet's edge are transparent.
 // A cell size of 0 (or below) cuts nothing.
 CutSheet cutSheet(const qv::PixelBuffer& sheet, int cellWidth, int cellHeight, int count,

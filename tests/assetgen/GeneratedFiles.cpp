@@ -11,10 +11,7 @@ PngSize pngSize(const std::filesystem::path& file) {
     const auto bytes = readBytes(file);
     static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (bytes.size() < 24 || !std::equal(signature, signature + 8, bytes.begin())) return {};
-    auto be32 = [&](std::size_t at) {
-        return static_cast<int>((bytes[at] << 24) | (bytes[at + 1] << 16) | (bytes[at + 2] << 8) | bytes[at + 3]);
-    };
-    return {be32(16), be32(20)};
+    return {static_cast<int>(be32(bytes, 16)), static_cast<int>(be32(bytes, 20))};
 }
 
 std::vector<unsigned char> readBytes(const std::filesystem::path& file) {

@@ -28,6 +28,12 @@ PngSize pngSize(const std::filesystem::path& file);
 
 std::vector<unsigned char> readBytes(const std::filesystem::path& file);
 
+// The big-endian 32-bit number at `at` (PNG's byte order); the caller keeps `at + 4` in range.
+inline std::uint32_t be32(const std::vector<unsigned char>& bytes, std::size_t at) {
+    return std::uint32_t(bytes[at]) << 24 | std::uint32_t(bytes[at + 1]) << 16 | std::uint32_t(bytes[at + 2]) << 8 |
+           bytes[at + 3];
+}
+
 // Lines "name<TAB>..." of a manifest, split at tabs, comments skipped.
 std::vector<std::vector<std::string>> manifestRows(const std::filesystem::path& file);
 

@@ -12,23 +12,19 @@
 namespace qv::assetgen_test {
 namespace {
 
-std::uint32_t bigEndian(const std::vector<unsigned char>& b, std::size_t at) {
-    return std::uint32_t(b[at]) << 24 | std::uint32_t(b[at + 1]) << 16 | std::uint32_t(b[at + 2]) << 8 | b[at + 3];
-}
-
 // The filter byte of every row, read from the inflated image data; empty on a bad file.
 std::vector<unsigned char> rowFilters(const std::filesystem::path& file) {
     const auto bytes = readBytes(file);
     std::vector<unsigned char> compressed;
     std::uint32_t height = 0, rowBytes = 0;
     for (std::size_t at = 8; at + 12 <= bytes.size();) {
-        const std::uint32_t length = bigEndian(bytes, at);
+        const std::uint32_t length = be32(bytes, at);
         if (at + 12 + length > bytes.size()) return {};
         const std::string type(bytes.begin() + at + 4, bytes.begin() + at + 8);
         if (type == "IHDR") {
             const int channels = bytes[at + 17] == 6 ? 4 : bytes[at + 17] == 2 ? 3 : bytes[at + 17] == 4 ? 2 : 1;
-            rowBytes = 1 + bigEndian(bytes, at + 8) * channels * (bytes[at + 16] / 8);
-            height = bigEndian(bytes, at + 12);
+            rowBytes = 1 + be32(bytes, at + 8) * channels * (bytes[at + 16] / 8);
+            height = be32(bytes, at + 12);
         } else if (type == "IDAT") {
             compressed.insert(compressed.end(), bytes.begin() + at + 8, bytes.begin() + at + 8 + length);
         }

@@ -11,6 +11,7 @@
 
 #include "pictures/GameFixture.h"
 #include "battle/BuffRegistry.h"
+#include "battle/HudButtons.h"
 
 #include "engine/conf/BitmapInfo.h"
 #include "engine/conf/MapConst.h"
@@ -209,7 +210,7 @@ protected:
             layer->partnerCard(i)->setHpBarValue(1);
             layer->partnerCard(i)->setMpBarValue(1);
         }
-        for (int kind = 0; kind < 5; ++kind) layer->btnView->item(kind)->skillBtn()->isEnabled(false);
+        setHudButtons(*layer, false);
     }
     // Whether each card shows its living hero's HP and MP.
     static bool cardsShowLive() {
@@ -225,11 +226,7 @@ protected:
         }
         return true;
     }
-    static bool buttonsEnabled() {
-        for (int kind = 0; kind < 5; ++kind)
-            if (!hud()->btnView->item(kind)->skillBtn()->isEnabled()) return false;
-        return true;
-    }
+    static bool buttonsEnabled() { return allHudButtons(*hud(), true); }
 
     // The living actors of a side, in the registry's order.
     static std::vector<std::shared_ptr<Character>> living(int side) {

@@ -41,6 +41,7 @@ protected:
         user().getUnlockHeros().put(kMain, kMain);
     }
     ~MgmtFixture() override {
+        qv::log::setSink({});  // it writes into `traced`, which goes before the bases do
         HeroUseItem::finishAllPours();
         qv::log::setVerbose(false);
         GameInfo::levelOpenId = 1;

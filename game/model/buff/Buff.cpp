@@ -9,6 +9,7 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UILabel.h"
 #include "engine/utils/AssetsUtil.h"
+#include "engine/utils/NumberCut.h"
 #include "engine/utils/ResourceUtil.h"
 #include "engine/utils/SceneUtil.h"
 #include "game/constant/GameConst.h"
@@ -22,7 +23,7 @@
 #include "game/model/buff/GameBuff.h"
 #include "game/model/role/Character.h"
 #include "game/model/role/Hero.h"
-#include "game/view/game/GameView.h"
+#include "game/view/BattleView.h"
 #include "game/view/game/ui/BtnView.h"
 #include "game/view/game/ui/HeadView.h"
 #include "game/view/game/ui/PartnerView.h"
@@ -34,20 +35,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <string>
 
 namespace {
-
-std::shared_ptr<UILayer> battleHud() {
-    auto game = std::dynamic_pointer_cast<GameView>(ViewManager::getView(ViewConst::VIEW_GAME));
-    return game ? game->uiLayer : nullptr;
-}
-
-int plusClamped(int value, std::int64_t change) {
-    return static_cast<int>(std::clamp<std::int64_t>(value + change, std::numeric_limits<int>::min(),
-                                                      std::numeric_limits<int>::max()));
-}
 
 void trace(const char* what, int id, const Character& role) {
     qv::log::step(std::string("buff ") + what + " " + std::to_string(id) + " " + role.objKey);
@@ -119,7 +109,7 @@ void Buff::refRoleBuffBox(const std::shared_ptr<Character>& role) {
     // Once the battle is left there is neither a registry nor a HUD to show.
     auto list = GameInfo::roleList;
     if (!role || !list || ViewManager::currViewName != ViewConst::VIEW_GAME) return;
-    auto hud = battleHud();
+    auto hud = BattleView::hud();
     if (!hud) return;
     // The card belongs to whoever holds the key now: a fighter of a later scene, a
     // restart or a revival keeps its own row.
@@ -141,7 +131,7 @@ void Buff::refRoleBuffBox(const std::shared_ptr<Character>& role) {
 void Buff::refreshButtons(const std::shared_ptr<Character>& role) {
     // The controlled hero itself, not a fighter of an earlier scene with his key.
     if (!FightInfo::mainHero || static_cast<Character*>(FightInfo::mainHero.get()) != role.get()) return;
-    if (auto hud = battleHud(); hud && hud->btnView) hud->btnView->checkGameBtnStat(*role);
+    if (auto hud = BattleView::hud(); hud && hud->btnView) hud->btnView->checkGameBtnStat(*role);
 }
 
 void Buff::setAvatarShow(const std::shared_ptr<Character>& role, bool visible) {
@@ -204,8 +194,8 @@ void Buff::isPlusAttu(int flag, const std::shared_ptr<Character>& role, int atk,
     }
     if (!amounts) return;
     RoleVO& stats = *role->roleVO;
-    stats.setAtk(plusClamped(stats.getAtk(), sign * static_cast<std::int64_t>(amounts->addAtk)));
-    stats.setDef(plusClamped(stats.getDef(), sign * static_cast<std::int64_t>(amounts->addDef)));
+    stats.setAtk(NumberCut::clampToInt(stats.getAtk() + sign * static_cast<std::int64_t>(amounts->addAtk)));
+    stats.setDef(NumberCut::clampToInt(stats.getDef() + sign * static_cast<std::int64_t>(amounts->addDef)));
 }
 
 void Buff::startOverTime(const std::shared_ptr<Character>& role, int result, int amount) {
@@ -222,8 +212,7 @@ void Buff::removeRoleBuff(const std::shared_ptr<Character>& role) {
         if ((*first)->getId() != GameBuff::BIANXING_BID) {
             setAvatarShow(role, true);
         } else {
-            isMayAggress(FightConst::NO, role);
-            isMaySkill(FightConst::NO, role);
+            setAbilities(FightConst::NO, role, ATTACK | SKILL);
             setAvatarShow(role, false);
         }
     } else {

@@ -7,6 +7,7 @@
 #include "engine/manager/ViewManager.h"
 #include "engine/ui/BloodBar.h"
 #include "engine/ui/UILabel.h"
+#include "engine/utils/NumberCut.h"
 #include "game/constant/GameConst.h"
 #include "game/constant/ViewConst.h"
 #include "game/control/RoleControl.h"
@@ -16,27 +17,12 @@
 #include "game/model/buff/Buff.h"
 #include "game/model/buff/BuffFactory.h"
 #include "game/model/role/UnitStats.h"
-#include "game/view/game/GameView.h"
+#include "game/view/BattleView.h"
 #include "game/view/game/ui/UILayer.h"
 #include "platform/core/Context.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
-
-namespace {
-
-std::shared_ptr<UILayer> hud() {
-    auto game = std::dynamic_pointer_cast<GameView>(ViewManager::getView(ViewConst::VIEW_GAME));
-    return game ? game->uiLayer : nullptr;
-}
-
-int clampToInt(std::int64_t value) {
-    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
-                                                      std::numeric_limits<int>::max()));
-}
-
-}  // namespace
 
 std::shared_ptr<Character> Character::self() { return std::static_pointer_cast<Character>(shared_from_this()); }
 
@@ -91,10 +77,10 @@ void Character::doChangeHp(int result, int value) {
     } else if (result == RoleConst::PLUS) {
         hp += value;
     }
-    roleVO->setHp(clampToInt(std::min<std::int64_t>(hp, roleVO->getMaxHp())));
+    roleVO->setHp(NumberCut::clampToInt(std::min<std::int64_t>(hp, roleVO->getMaxHp())));
     if (hpBlood) hpBlood->bloodWidth(bloodWidthOf(roleVO->getHp(), roleVO->getMaxHp()));
 
-    auto layer = hud();
+    auto layer = BattleView::hud();
     if (!layer) return;
     if (type == RoleConst::PLAYER) layer->setHpBarValue(objKey, roleVO->getHp(), roleLoad);
     else if (roleLoad && roleLoad->getType() == RoleConst::UNIT_BOSS) layer->setBossHpBarValue(roleLoad, roleVO->getHp());

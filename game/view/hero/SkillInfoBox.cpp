@@ -34,9 +34,6 @@ namespace {
 
 constexpr int kSlots[SkillInfoBox::SLOTS] = {SkillConst::SKILL_ATTACK, SkillConst::SKILL_EX1, SkillConst::SKILL_EX2,
                                              SkillConst::SKILL_SPL};
-// The hero levels that open slots 2 and 3 to the eye; the buttons react all the same.
-constexpr int kSlotTwoLevel = 5;
-constexpr int kSlotThreeLevel = 10;
 constexpr double kRight = 300;
 constexpr double kFirstRow = 100;
 constexpr double kRowStep = 26;
@@ -207,9 +204,9 @@ void SkillInfoBox::setSkillInfo(int slot) {
     selRing->setPosition(skillBtns[index]->x(), skillBtns[index]->y());
 
     const int heroLv = HeroControl::getHeroInfo(role.getRoleId())->lv;
-    const int opens[SLOTS] = {0, 0, kSlotTwoLevel, kSlotThreeLevel};
+    // Slots 2 and 3 look shut below their unlock level; the buttons react all the same.
     for (int i = 2; i < SLOTS; ++i) {
-        const bool shut = heroLv < opens[i];
+        const bool shut = heroLv < SkillControl::getSkillUnlockLv(kSlots[i]);
         GameEffectUtil::toChangeColor(skillBtns[i], 0, LOCK_TINT, shut ? LOCK_TINT_AMOUNT : 0);
         skillLvTxts[i]->setVisible(!shut);
     }
