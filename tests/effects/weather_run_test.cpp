@@ -1,13 +1,12 @@
 // The weather as the built game plays it: headless, in simulated time, with the trace on.
 
+#include "app/FirstStartRun.h"
 #include "platform/render/PngFile.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -33,20 +32,14 @@ protected:
                                     "--data-dir '" + (dir / "data").string() + "' " + args + " >/dev/null 2>'" +
                                     errFile.string() + "'";
         const int status = std::system(command.c_str());
-        std::ifstream in(errFile);
-        std::stringstream text;
-        text << in.rdbuf();
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << text.str();
-        return text.str();
+        const std::string text = first_start::readFile(errFile);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << text;
+        return text;
     }
-    // Whether the words come in this order, whatever lies between.
-    static bool inOrder(const std::string& trace, const std::vector<std::string>& words) {
-        std::size_t at = 0;
-        for (const auto& w : words) {
-            at = trace.find("] " + w + "\n", at);
-            if (at == std::string::npos) return false;
-        }
-        return true;
+    // Whether the lines come in this order, whatever lies between.
+    static bool inOrder(const std::string& trace, std::vector<std::string> lines) {
+        for (auto& line : lines) line += "\n";
+        return first_start::missingInOrder(trace, lines).empty();
     }
     // Pixels bright in every channel: the white of a cloud over a dark screen.
     static int whitish(const qv::PixelBuffer& picture) {
