@@ -1,9 +1,11 @@
 #pragma once
-// Small builders the management screens share: a label of a size and colour placed in
-// its parent, and the styled lines "text" + coloured part that the cards and boxes draw.
+// Small builders the management screens share: a line's caption, a label of a size and
+// colour placed in its parent, and the styled lines "text" + coloured part that the cards
+// and boxes draw.
 
 #include "engine/conf/FontInfoConfig.h"
 #include "engine/ui/UILabel.h"
+#include "engine/utils/ResourceUtil.h"
 #include "platform/display/Container.h"
 
 #include <cstdint>
@@ -13,6 +15,9 @@
 #include <string_view>
 
 namespace screen_text {
+
+// The text of a key as a line's caption: "Attack: ".
+inline std::string caption(const char* key) { return ResourceUtil::getLanguageStr(key) + ": "; }
 
 inline std::shared_ptr<UILabel> label(qv::Container& parent, int size, double x, double y,
                                       std::uint32_t color = FontInfoConfig::COLOR_WHILE) {

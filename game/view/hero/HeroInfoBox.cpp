@@ -30,7 +30,7 @@ namespace {
 constexpr int kLineSize = 16;
 constexpr int kButtonCaption = 22;
 
-std::string caption(const char* key) { return ResourceUtil::getLanguageStr(key) + ": "; }
+using screen_text::caption;
 
 // "KEY: base + bonus" with "(+bonus)" in green.
 std::string bonusLine(const char* key, int base, std::int64_t bonus) {

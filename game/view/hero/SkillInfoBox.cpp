@@ -40,7 +40,7 @@ constexpr double kRowStep = 26;
 
 double row(int n) { return kFirstRow + kRowStep * (n - 1); }
 
-std::string caption(const char* key) { return ResourceUtil::getLanguageStr(key) + ": "; }
+using screen_text::caption;
 
 UIButton::Skins skinsOf(const std::shared_ptr<ImgLoader>& picture) {
     if (!picture) return {};

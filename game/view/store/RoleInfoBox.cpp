@@ -12,7 +12,7 @@
 
 namespace {
 
-std::string caption(const char* key) { return ResourceUtil::getLanguageStr(key) + ": "; }
+using screen_text::caption;
 
 }  // namespace
 
